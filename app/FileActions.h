@@ -4,7 +4,6 @@ class TextBox;
 
 // The open and save buttons of the editors: each asks for a file name and reads or writes the
 // whole file in the ANSI code page. Nothing remembers a current file.
-namespace FileActions {
 
 // Replaces the editor's text with the chosen file's (raising its change event). A cancelled
 // dialog or a file that cannot be read ends the action silently, the editor untouched.
@@ -13,5 +12,3 @@ void OpenIntoEditor(TextBox& editor);
 // Writes the editor's text and one CR LF to the chosen file. A cancelled dialog or a failed
 // write shows "确定取消保存？" and leaves any old file as it was.
 void SaveFromEditor(TextBox& editor);
-
-}  // namespace FileActions
