@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "CodePage.h"
+#include "LineEnds.h"
 #include "SafeSave.h"
 
 namespace TextFile {
@@ -17,10 +18,16 @@ std::optional<QString> ReadAnsi(const QString& path) {
     return CodePage::ToUnicode(bytes);
 }
 
+std::optional<QString> ReadAnsiText(const QString& path) {
+    std::optional<QString> text = ReadAnsi(path);
+    if (text) *text = LineEnds::ToCrLf(*text);
+    return text;
+}
+
 std::optional<QString> OpenAnsiDocument(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
     const QFileInfo info(path);
-    if (info.isFile()) return ReadAnsi(path);
+    if (info.isFile()) return ReadAnsiText(path);
     // Not a dangling link or anything else that exists: only a free name is created.
     if (info.exists() || info.isSymLink()) return std::nullopt;
     QFile file(path);

@@ -16,7 +16,7 @@
 #include "xButton.h"
 
 int RenderSession::Run() {
-    const auto text = TextFile::ReadAnsi(m_options.file);
+    const auto text = TextFile::ReadAnsiText(m_options.file);
     if (!text) {
         std::fprintf(stderr, "veltrane-render: cannot read %s\n", qPrintable(m_options.file));
         return 1;
