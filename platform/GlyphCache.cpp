@@ -10,6 +10,10 @@ namespace {
 
 // Enough for every character a script uses; beyond it the cache starts afresh.
 constexpr qsizetype kMaxEntries = 8192;
+// Bounds of a text's mask: ink may start a little before its cell, and no mask is wider or
+// higher than what 16-bit ink offsets reach.
+constexpr int kOverhang = 64;
+constexpr int kMaxMaskSide = 32000;
 
 }  // namespace
 
@@ -47,17 +51,30 @@ bool GlyphCache::Trim() {
 void GlyphCache::Render(Entry& entry) const {
     const QString& text = entry.text;
     entry.rendered = true;
-    // The ink may reach outside the cell (overhangs), so the mask covers both.
+    // The ink may reach outside the cell (overhangs), so the mask covers both. A text wider
+    // than any picture keeps the part a picture can show; the ink offsets are 16-bit.
     const QRectF inkRect = m_metrics.boundingRect(text).translated(0, m_ascent);
     const QRect cell(0, 0, int(std::ceil(entry.advance)), int(std::ceil(m_lineHeight)));
-    const QRect area = cell.united(inkRect.toAlignedRect()).adjusted(-1, -1, 1, 1);
-    if (area.width() > 4096 || area.height() > 4096) return;  // nothing a preview can show
+    const QRect area = cell.united(inkRect.toAlignedRect())
+                           .adjusted(-1, -1, 1, 1)
+                           .intersected(QRect(-kOverhang, -kOverhang, kMaxMaskSide, kMaxMaskSide));
+    if (area.isEmpty()) return;
     QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     QPainter painter(&mask);
     painter.setFont(m_font);
     painter.setPen(Qt::white);
-    painter.drawText(QPointF(-area.left(), m_ascent - area.top()), text);
+    // A tab is drawn as the advance the metrics give it, so drawing and measuring agree: the
+    // text after it starts where TextWidth says, not on a tab stop of the painter's.
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+        const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
+        const double x = start == 0 ? 0 : m_metrics.horizontalAdvance(text.left(start));
+        if (x - area.left() >= mask.width()) break;
+        painter.drawText(QPointF(x - area.left(), m_ascent - area.top()), piece);
+        if (tab < 0) break;
+        start = tab + 1;
+    }
     painter.end();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));

@@ -34,10 +34,13 @@ void ListBox::ReadProperties(const PropertyBag& bag) {
 
 void ListBox::Clear() {
     m_count = 0;
-    // The selection goes at once; the rows leave the view when it is next brought up to date.
+    // The selection and the focus row go at once; the rows leave the view when it is next
+    // brought up to date. A focus row left on a row that then goes would make the view select
+    // a neighbour, a second Click nobody made.
     {
         const QSignalBlocker blocker(selectionModel());
         selectionModel()->clearSelection();
+        selectionModel()->clearCurrentIndex();
     }
     m_selectedRow = -1;
     RequestSync();

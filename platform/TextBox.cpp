@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include "LineEnds.h"
 #include "PropertyBag.h"
 #include "WidgetProperties.h"
 
@@ -16,6 +17,8 @@ namespace {
 constexpr QChar kCrSymbol(0x240D);
 constexpr QChar kLfSymbol(0x240A);
 constexpr QChar kNewlineSymbol(0x2424);
+// The clipboard form of text copied from a text box, kept exactly as the text holds it.
+constexpr char kExactTextFormat[] = "application/x-veltrane-text";
 
 // Characters the document would turn into a line or frame break of its own.
 bool IsDocumentBreak(QChar ch) {
@@ -74,6 +77,24 @@ QString TextBox::ToDisplay(const QString& text) {
     return display;
 }
 
+QString TextBox::FromDisplay(const QString& shown) {
+    QString text;
+    text.reserve(shown.size() + shown.count(QChar::ParagraphSeparator));
+    for (const QChar ch : shown) {
+        if (ch == QChar::ParagraphSeparator || ch == QLatin1Char('\n'))
+            text += QStringLiteral("\r\n");
+        else if (ch == kCrSymbol)
+            text += QLatin1Char('\r');
+        else if (ch == kLfSymbol)
+            text += QLatin1Char('\n');
+        else if (ch == kNewlineSymbol)
+            text += QChar::LineSeparator;
+        else
+            text += ch;
+    }
+    return text;
+}
+
 void TextBox::SetText(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(0));
     m_text = nul < 0 ? text : text.left(nul);
@@ -82,6 +103,7 @@ void TextBox::SetText(const QString& text) {
     m_programWrite = true;
     setPlainText(m_pendingDisplay.left(m_pendingFrom));
     m_programWrite = false;
+    m_blockCount = document()->blockCount();
     m_changePending = false;
     if (IsLoading()) {
         // Appending the rest must not become steps of the user's undo history.
@@ -105,6 +127,7 @@ void TextBox::LoadSlice() {
     cursor.insertText(
         QStringView(m_pendingDisplay).mid(m_pendingFrom, end - m_pendingFrom).toString());
     m_programWrite = false;
+    m_blockCount = document()->blockCount();
     m_pendingFrom = end;
     if (IsLoading()) return;
     m_loadTimer->stop();
@@ -140,30 +163,29 @@ qsizetype TextBox::TextIndexOf(int documentPosition) const {
     return qMin<qsizetype>(qsizetype(documentPosition) + qMax(blockNumber, 0), m_text.size());
 }
 
-qsizetype TextBox::SkipDocumentChars(qsizetype textIndex, int count) const {
-    qsizetype i = textIndex;
-    for (int n = 0; n < count && i < m_text.size(); ++n)
-        i += IsCrLfAt(m_text, i) ? 2 : 1;
-    return i;
-}
-
-QString TextBox::InsertedText(int position, int added) const {
+QString TextBox::ShownText(int position, int added) const {
     // The document always ends with an implicit paragraph break that is not part of the text.
     const int end = qMin(position + added, document()->characterCount() - 1);
     if (end <= position) return QString();
     QTextCursor cursor(document());
     cursor.setPosition(position);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    QString inserted = cursor.selectedText();
-    inserted.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return inserted;
+    return cursor.selectedText();
 }
 
 void TextBox::OnContentsChange(int position, int removed, int added) {
+    const int blocksBefore = m_blockCount;
+    m_blockCount = document()->blockCount();
     if (m_programWrite) return;
+    // Every character of the document stands for one of the text but a paragraph break, which
+    // stands for CR LF. The breaks that went are the ones the block count lost, plus the ones
+    // the edit brought in; a symbol next to another (a CR before an LF) stays two characters.
+    const QString shown = ShownText(position, added);
+    const int addedBreaks = int(shown.count(QChar::ParagraphSeparator));
+    const int removedBreaks = qMax(0, blocksBefore - m_blockCount + addedBreaks);
     const qsizetype start = TextIndexOf(position);
-    const qsizetype end = SkipDocumentChars(start, removed);
-    m_text.replace(start, end - start, InsertedText(position, added));
+    const qsizetype end = qMin<qsizetype>(start + removed + removedBreaks, m_text.size());
+    m_text.replace(start, end - start, FromDisplay(shown));
     m_changePending = true;
 }
 
@@ -186,15 +208,30 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
+QMimeData* TextBox::createMimeDataFromSelection() const {
+    // What is copied is the text itself, not the symbols that show its lone line ends.
+    const QTextCursor cursor = textCursor();
+    const qsizetype start = TextIndexOf(cursor.selectionStart());
+    const QString text = m_text.mid(start, TextIndexOf(cursor.selectionEnd()) - start);
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(QString::fromLatin1(kExactTextFormat), text.toUtf8());
+    return data;
+}
+
+bool TextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source &&
+           (source->hasText() || source->hasFormat(QString::fromLatin1(kExactTextFormat)));
+}
+
 void TextBox::insertFromMimeData(const QMimeData* source) {
-    if (!source || !source->hasText()) return;
-    // Pasted line ends of any kind become line breaks of the text.
-    QString text = source->text();
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (!canInsertFromMimeData(source)) return;
+    // Text copied here comes back exactly; text from elsewhere gets CR LF for every LF alone,
+    // as an opened file does.
+    const QString exactFormat = QString::fromLatin1(kExactTextFormat);
+    QString text = source->hasFormat(exactFormat) ? QString::fromUtf8(source->data(exactFormat))
+                                                  : LineEnds::ToCrLf(source->text());
     const qsizetype nul = text.indexOf(QChar(0));
     if (nul >= 0) text.truncate(nul);
-    textCursor().insertText(text);
+    textCursor().insertText(ToDisplay(text));
 }

@@ -38,20 +38,27 @@ public:
 
     // How the text is shown: CR LF pairs as line breaks, a lone CR or LF as a visible symbol.
     static QString ToDisplay(const QString& text);
+    // The text that shown text stands for: line breaks are CR LF, the symbols their characters.
+    static QString FromDisplay(const QString& shown);
 
 signals:
     void Change();
 
+public:
+    // The clipboard's and drag and drop's view of the box: what a copy holds, and what a paste
+    // or drop inserts.
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void OnContentsChange(int position, int removed, int added);
     void OnContentsChanged();
     qsizetype TextIndexOf(int documentPosition) const;
-    qsizetype SkipDocumentChars(qsizetype textIndex, int count) const;
-    QString InsertedText(int position, int added) const;
+    QString ShownText(int position, int added) const;
     void LoadSlice();
 
     QString m_text;
@@ -61,4 +68,6 @@ private:
     QTimer* m_loadTimer = nullptr;
     bool m_programWrite = false;
     bool m_changePending = false;
+    // The document's blocks after the last change: how many line breaks an edit removed.
+    int m_blockCount = 1;
 };

@@ -20,6 +20,7 @@ namespace {
 // Dynamic properties a container keeps on its child widgets.
 constexpr char kWhatsThisHelpIdProperty[] = "veltraneWhatsThisHelpID";
 constexpr char kTabStopProperty[] = "veltraneTabStop";
+constexpr char kTakesNoFocusProperty[] = "veltraneTakesNoFocus";
 constexpr char kConstituentProperty[] = "veltraneConstituent";
 
 Q_LOGGING_CATEGORY(lcControls, "veltrane.controls", QtWarningMsg)
@@ -275,13 +276,20 @@ std::optional<bool> UserControl::TabStopOf(const QWidget* control) {
     // policy left when its tab stop is off, but it still has a tab stop.
     const QVariant stored = control->property(kTabStopProperty);
     if (stored.isValid()) return stored.toBool();
-    if (control->focusPolicy() == Qt::NoFocus) return std::nullopt;
+    // A widget that takes no focus (frame, label, picture) starts with its tab stop on, as a
+    // container expects of every child, and keeps whatever is written to it.
+    if (control->focusPolicy() == Qt::NoFocus) return true;
     return (control->focusPolicy() & Qt::TabFocus) != 0;
 }
 
 bool UserControl::SetTabStopOf(QWidget* control, bool on) {
-    if (!TabStopOf(control).has_value()) return false;
+    if (!control) return false;
+    if (!control->property(kTabStopProperty).isValid())
+        control->setProperty(kTakesNoFocusProperty, control->focusPolicy() == Qt::NoFocus);
     control->setProperty(kTabStopProperty, on);
+    // The flag alone for a widget that takes no focus: switching it on must not make it
+    // focusable.
+    if (control->property(kTakesNoFocusProperty).toBool()) return true;
     const int policy = control->focusPolicy();
     control->setFocusPolicy(Qt::FocusPolicy(on ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
     return true;

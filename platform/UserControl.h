@@ -129,11 +129,11 @@ public:
     // A number the container may keep with each child (0 until set).
     static int WhatsThisHelpIDOf(const QWidget* control);
     static void SetWhatsThisHelpIDOf(QWidget* control, int id);
-    // Whether the child takes part in the Tab order; nullopt for widgets that never take the
-    // focus (labels, frames), which have no tab stop.
+    // Whether the child takes part in the Tab order; nullopt only without a control. A widget
+    // that never takes the focus (label, frame) keeps the flag it is given, on until then.
     static std::optional<bool> TabStopOf(const QWidget* control);
-    // Moves the child in or out of the Tab order (it stays focusable by click); false, and
-    // nothing changes, for a widget without a tab stop.
+    // Moves the child in or out of the Tab order (it stays focusable by click); a widget that
+    // takes no focus only keeps the flag. False without a control.
     static bool SetTabStopOf(QWidget* control, bool on);
 
 signals:

@@ -1,5 +1,7 @@
 #include "xButton.h"
 
+#include "Pointer.h"
+
 void xButton::SetState(ButtonState state) {
     if (state == m_state) return;
     m_state = state;
@@ -10,10 +12,10 @@ void xButton::SetState(ButtonState state) {
 }
 
 void xButton::Capture(bool on) {
-    if (on && isVisible())
-        grabMouse();
-    else if (!on && QWidget::mouseGrabber() == this)
-        releaseMouse();
+    if (on)
+        Pointer::TakeCapture(this);
+    else
+        Pointer::ReleaseCapture(this);
 }
 
 void xButton::OnMouseMove(int buttons, int /*shift*/, float x, float y) {

@@ -1,8 +1,7 @@
 #include "safetabs.h"
 
-#include <QGuiApplication>
-
 #include "CodePage.h"
+#include "Pointer.h"
 #include "PropertyBag.h"
 #include "TabCodes.h"
 #include "TabSkin.h"
@@ -185,12 +184,10 @@ void safetabs::OnResize() {
 void safetabs::SetCapture(bool on) {
     if (on == m_capture) return;
     m_capture = on;
-    // Headless platforms have no pointer to grab; the flag alone keeps the state.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     if (on)
-        grabMouse();
+        Pointer::TakeCapture(this);
     else
-        releaseMouse();
+        Pointer::ReleaseCapture(this);
 }
 
 void safetabs::OnMouseMove(int /*buttons*/, int /*shift*/, float x, float y) {

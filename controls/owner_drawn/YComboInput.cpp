@@ -1,7 +1,7 @@
-#include <QCursor>
 #include <QLineEdit>
 
 #include "Clock.h"
+#include "Pointer.h"
 #include "YCombo.h"
 #include "YComboPrompt.h"
 
@@ -36,7 +36,7 @@ void YCombo::OpenList() {
         m_text1->setFocus();
     }
     // Every click, also outside the list, comes here until the list closes.
-    grabMouse();
+    Pointer::TakeCapture(this);
     RecomputeLayout();
 }
 
@@ -47,7 +47,7 @@ void YCombo::CloseList() {
     if (m_open) {
         const bool hadFocus = m_text1->hasFocus();
         m_open = false;
-        releaseMouse();
+        Pointer::ReleaseCapture(this);
         setParent(m_savedParent, Qt::Widget);
         move(m_savedPos);
         resize(w, kClosedHeight);
@@ -164,7 +164,7 @@ void YCombo::SetHover(int index) {
 }
 
 QPoint YCombo::CursorInClient() const {
-    return mapFromGlobal(QCursor::pos());
+    return mapFromGlobal(Pointer::Position());
 }
 
 void YCombo::DragThumb() {
@@ -194,7 +194,7 @@ void YCombo::OnMouseUp(int button, int shift, float fx, float fy) {
             m_thumbDragging = false;
             m_scrollButtonHeld = false;
             m_tmrIsLbuttonDown.Stop();
-            if (m_open) grabMouse();
+            if (m_open) Pointer::TakeCapture(this);
             Invalidate();
             return;  // no MouseUp for the end of a scroll
         }
@@ -321,6 +321,6 @@ void YCombo::OnPromptTick() {
     }
     const int row = (m_hoverIndex - m_topIndex) % YComboGeometry::kVisibleRows;
     const QPoint client(m_relLeft, m_relTop + row * m_itemHeight);
-    const QPoint screen(QCursor::pos().x(), mapToGlobal(client).y() + m_itemHeight + 22);
+    const QPoint screen(Pointer::Position().x(), mapToGlobal(client).y() + m_itemHeight + 22);
     m_prompt->ShowText(list(m_hoverIndex), screen);
 }

@@ -1,11 +1,11 @@
 #include "YCommand.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QPainter>
 
 #include "Clock.h"
 #include "PaintCycle.h"
+#include "Pointer.h"
 #include "PropertyBag.h"
 #include "WindowMessages.h"
 
@@ -215,7 +215,7 @@ void YCommand::OnButtonUp(qint32 lParam) {
 }
 
 void YCommand::OnLeaveTimer() {
-    if (QApplication::widgetAt(QCursor::pos()) == this) return;
+    if (QApplication::widgetAt(Pointer::Position()) == this) return;
     m_leftWhilePressed = true;
     m_tmrIsLeave.Stop();
     Invalidate();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
+#include <memory>
 
 #include "TextBox.h"
 
@@ -47,35 +49,118 @@ TEST(TextBox, UserEditsKeepCrLfAndLoneBreaks) {
     EXPECT_EQ(changes.count(), 6);
 }
 
-// Random edits through the document, including select-all replacement and undo, keep the text
-// and what is shown in step.
+// Random edits through the document, including select-all replacement, undo, redo and paste,
+// keep the text equal to what is shown, also where lone CR, LF and U+2028 meet.
 TEST(TextBox, RandomEditsStayInStepWithTheDocument) {
     TextBox box;
-    box.SetText(QStringLiteral("one\r\ntwo\rthree\nfour\uFDD0\u2028\r\n"));
+    box.SetText(QStringLiteral("one\r\ntwo\rthree\nfour\u2028\r\n\r\nx\n"));
     QRandomGenerator random(7);
     const QStringList inserts = {"x", "\n", "ab\ncd", "", "中", "\n\n"};
-    for (int step = 0; step < 300; ++step) {
+    const QStringList pastes = {"\r", "\n", "\u2028", "a\r\nb", "\r\r\n", "p\nq"};
+    for (int step = 0; step < 600; ++step) {
         QTextCursor cursor(box.document());
         const int size = box.document()->characterCount() - 1;
-        const int a = random.bounded(size + 1);
-        const int b = random.bounded(size + 1);
-        cursor.setPosition(a);
-        cursor.setPosition(b, QTextCursor::KeepAnchor);
-        switch (random.bounded(4)) {
+        cursor.setPosition(random.bounded(size + 1));
+        cursor.setPosition(random.bounded(size + 1), QTextCursor::KeepAnchor);
+        switch (random.bounded(7)) {
             case 0:
                 box.undo();
                 break;
             case 1:
+                box.redo();
+                break;
+            case 2:
                 cursor.select(QTextCursor::Document);
                 cursor.insertText(inserts[random.bounded(inserts.size())]);
                 break;
+            case 3: {
+                box.setTextCursor(cursor);
+                QMimeData data;
+                data.setText(pastes[random.bounded(pastes.size())]);
+                box.insertFromMimeData(&data);
+                break;
+            }
+            case 4: {
+                // Copy a stretch and paste it elsewhere, as the clipboard would.
+                box.setTextCursor(cursor);
+                std::unique_ptr<QMimeData> copied(box.createMimeDataFromSelection());
+                cursor.setPosition(random.bounded(size + 1));
+                box.setTextCursor(cursor);
+                box.insertFromMimeData(copied.get());
+                break;
+            }
             default:
                 cursor.insertText(inserts[random.bounded(inserts.size())]);
         }
-        QString shown = box.document()->toRawText();
-        shown.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-        ASSERT_EQ(TextBox::ToDisplay(box.Text()), shown) << "step " << step;
+        ASSERT_EQ(TextBox::FromDisplay(box.document()->toRawText()), box.Text()) << "step " << step;
     }
+}
+
+// The faults a close read found: undo brings a lone CR back as itself, a copy holds the
+// characters and not their symbols, and a CR that comes to stand before an LF stays two
+// characters, so later edits land where they are made.
+TEST(TextBox, LoneLineEndsSurviveUndoCopyAndJoining) {
+    TextBox box;
+    box.SetText(QStringLiteral("a\rb\r\nc"));
+    QTextCursor cursor(box.document());
+    cursor.setPosition(2);
+    box.setTextCursor(cursor);
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), QStringLiteral("ab\r\nc"));
+    box.undo();
+    EXPECT_EQ(box.Text(), QStringLiteral("a\rb\r\nc"));
+
+    box.selectAll();
+    std::unique_ptr<QMimeData> copied(box.createMimeDataFromSelection());
+    EXPECT_EQ(copied->text(), QStringLiteral("a\rb\r\nc"));
+    box.moveCursor(QTextCursor::End);
+    box.insertFromMimeData(copied.get());
+    EXPECT_EQ(box.Text(), QStringLiteral("a\rb\r\nca\rb\r\nc"));
+
+    box.SetText(QStringLiteral("\rx\nABC"));
+    cursor = QTextCursor(box.document());
+    cursor.setPosition(1);
+    cursor.deleteChar();  // the x: CR and LF now stand side by side
+    EXPECT_EQ(box.Text(), QStringLiteral("\r\nABC"));
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(QStringLiteral("D"));
+    cursor.setPosition(3);
+    cursor.deleteChar();  // the B
+    EXPECT_EQ(box.Text(), QStringLiteral("\r\nACD"));
+    EXPECT_EQ(TextBox::FromDisplay(box.document()->toRawText()), box.Text());
+}
+
+// Text from other programs ends its lines in LF: each becomes a line break, so a long paste
+// is many short lines rather than one line of symbols.
+TEST(TextBox, PastedAndDroppedLfLinesBecomeLines) {
+    const struct {
+        const char* pasted;
+        const char* text;
+    } cases[] = {{"a\nb", "a\r\nb"},
+                 {"a\r\nb", "a\r\nb"},
+                 {"a\r\r\nb\n", "a\r\r\nb\r\n"},
+                 {"a\rb", "a\rb"},
+                 {"\n\n", "\r\n\r\n"}};
+    for (const auto& [pasted, text] : cases) {
+        TextBox box;
+        QMimeData data;
+        data.setText(QString::fromUtf8(pasted));
+        box.insertFromMimeData(&data);
+        EXPECT_EQ(box.Text(), QString::fromUtf8(text)) << pasted;
+    }
+    TextBox box;
+    QMimeData withNul;
+    withNul.setText(QStringLiteral("x") + QChar(0) + QStringLiteral("y"));
+    box.insertFromMimeData(&withNul);
+    EXPECT_EQ(box.Text(), QStringLiteral("x"));
+    box.SetText(QString());
+    QString lines;
+    for (int i = 0; i < 50000; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    QMimeData data;
+    data.setText(lines);
+    box.insertFromMimeData(&data);
+    EXPECT_EQ(box.document()->blockCount(), 50001);
 }
 
 }  // namespace

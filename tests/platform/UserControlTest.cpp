@@ -343,9 +343,12 @@ TEST(UserControlTest, ContainedControlsKeepTopHelpIdAndTabStop) {
     EXPECT_TRUE(UserControl::SetTabStopOf(edit, true));
     EXPECT_EQ(edit->focusPolicy(), Qt::StrongFocus);
 
-    // A label has no tab stop, and switching one on must not make it focusable.
-    EXPECT_FALSE(UserControl::TabStopOf(label).has_value());
-    EXPECT_FALSE(UserControl::SetTabStopOf(label, true));
+    // A label keeps the tab stop written to it, and switching it on must not make it focusable.
+    EXPECT_EQ(UserControl::TabStopOf(label), true);
+    EXPECT_TRUE(UserControl::SetTabStopOf(label, false));
+    EXPECT_EQ(UserControl::TabStopOf(label), false);
+    EXPECT_TRUE(UserControl::SetTabStopOf(label, true));
+    EXPECT_EQ(UserControl::TabStopOf(label), true);
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
 
     // A widget focused only by Tab still has its (switched off) tab stop.
