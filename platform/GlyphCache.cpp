@@ -21,7 +21,8 @@ GlyphCache::GlyphCache(const QFont& font)
     : m_font(font),
       m_metrics(font),
       m_ascent(m_metrics.ascent()),
-      m_lineHeight(m_metrics.height()) {}
+      m_lineHeight(m_metrics.height()),
+      m_tabAdvance(m_metrics.horizontalAdvance(QStringLiteral("\t"))) {}
 
 GlyphCache::Entry& GlyphCache::Lookup(const QString& text) {
     CharSlot* slot = nullptr;
@@ -34,11 +35,21 @@ GlyphCache::Entry& GlyphCache::Lookup(const QString& text) {
     if (it == m_entries.end()) {
         Entry entry;
         entry.text = text;
-        entry.advance = m_metrics.horizontalAdvance(text);
+        entry.advance = TextAdvance(text);
         it = m_entries.emplace(text, std::move(entry)).first;
     }
     if (slot) *slot = CharSlot{text[0].unicode(), &it->second};
     return it->second;
+}
+
+double GlyphCache::TextAdvance(const QString& text) const {
+    if (!text.contains(QLatin1Char('\t'))) return m_metrics.horizontalAdvance(text);
+    // Every tab the same width: the font's tab stops would make a tab's width depend on where
+    // the text it is printed with starts.
+    double advance = 0;
+    for (const QString& piece : text.split(QLatin1Char('\t')))
+        advance += m_metrics.horizontalAdvance(piece) + m_tabAdvance;
+    return advance - m_tabAdvance;
 }
 
 bool GlyphCache::Trim() {
@@ -64,15 +75,16 @@ void GlyphCache::Render(Entry& entry) const {
     QPainter painter(&mask);
     painter.setFont(m_font);
     painter.setPen(Qt::white);
-    // A tab is drawn as the advance the metrics give it, so drawing and measuring agree: the
-    // text after it starts where TextWidth says, not on a tab stop of the painter's.
+    // A tab is drawn as the advance it is measured with, wherever it stands, so that drawing
+    // a run whole and measuring it a character at a time agree.
+    double x = 0;
     for (qsizetype start = 0;;) {
         const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
         const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
-        const double x = start == 0 ? 0 : m_metrics.horizontalAdvance(text.left(start));
         if (x - area.left() >= mask.width()) break;
         painter.drawText(QPointF(x - area.left(), m_ascent - area.top()), piece);
         if (tab < 0) break;
+        x += m_metrics.horizontalAdvance(piece) + m_tabAdvance;
         start = tab + 1;
     }
     painter.end();

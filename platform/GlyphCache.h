@@ -73,11 +73,13 @@ public:
 
 private:
     void Render(Entry& entry) const;
+    double TextAdvance(const QString& text) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
     double m_ascent;
     double m_lineHeight;
+    double m_tabAdvance;
     // Node-based, so entries stay where they are while others are added.
     std::unordered_map<QString, Entry> m_entries;
     // The previews print one character at a time: a direct-mapped shortcut for those.

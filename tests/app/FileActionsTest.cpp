@@ -166,3 +166,29 @@ TEST_F(FileActionsTest, SaveThatFailsShowsTheMessageAndKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Files written on other systems end their lines in LF alone: every LF without a CR before it
+// opens as CR LF, so the file shows its sections; other line ends stay as they are.
+TEST_F(FileActionsTest, OpenTakesALoneLfAsALineEnd) {
+    const struct {
+        QByteArray bytes;
+        QString text;
+    } cases[] = {
+        {"[@main]\nhi\n", "[@main]\r\nhi\r\n"},
+        {"[@main]\r\nhi\r\n", "[@main]\r\nhi\r\n"},
+        {"[@main]\nhi\r\nyo\n", "[@main]\r\nhi\r\nyo\r\n"},
+        {"[@main]\r\r\nhi", "[@main]\r\r\nhi"},
+        {"a\rb\n\n", "a\rb\r\n\r\n"},
+    };
+    const QString path = PathOf("lf.txt");
+    for (const auto& [bytes, text] : cases) {
+        WriteBytes(path, bytes);
+        FileDialogStub stub({path});
+        OpenIntoEditor(m_editor);
+        EXPECT_EQ(m_editor.Text(), text) << bytes.toHex().toStdString();
+    }
+}
+
+}  // namespace

@@ -136,3 +136,35 @@ TEST_F(PictureBoxTest, LineBreakInsideAPrintStartsTheNextLineAtTheLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A run that holds a tab is drawn as it is measured: its last character ends where TextWidth
+// says, so the text printed after it does not overlap or leave a gap.
+TEST_F(PictureBoxTest, TabInsideARunIsDrawnAsItIsMeasured) {
+    box.SetBoxSize(QSize(200, 20));
+    box.SetForeColor(0xFFFFFF);
+    const QString run = QStringLiteral("AB\tC");
+    const double width = box.TextWidth(run);
+    EXPECT_DOUBLE_EQ(
+        width, box.TextWidth("A") + box.TextWidth("B") + box.TextWidth("\t") + box.TextWidth("C"));
+    box.Print(run, true);
+    EXPECT_DOUBLE_EQ(box.CurrentX(), width);
+    const QRect ink = InkBounds();
+    // The C is the last thing drawn: its ink ends inside its 6-pixel cell before `width`.
+    EXPECT_GT(ink.right(), width - 6);
+    EXPECT_LT(ink.right(), width);
+}
+
+// A line far wider than the picture is cut at the picture's edge, not dropped.
+TEST_F(PictureBoxTest, TextWiderThanAnyMaskIsDrawnUpToTheEdge) {
+    box.SetBoxSize(QSize(5000, 20));
+    box.SetForeColor(0xFFFFFF);
+    box.Print(QString(1000, QLatin1Char('W')), true);
+    const QRect ink = InkBounds();
+    EXPECT_LE(ink.left(), 6);
+    EXPECT_GE(ink.right(), 4990);
+    EXPECT_DOUBLE_EQ(box.CurrentX(), 6000);
+}
+
+}  // namespace

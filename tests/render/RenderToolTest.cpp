@@ -136,3 +136,19 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The render tool reads files as the open action does: LF alone, CR LF and a mix of them draw
+// the same preview.
+TEST_F(RenderToolTest, LfLineEndsRenderAsCrLf) {
+    const Result expected = Run({"classic", Write("[@main]\r\nhi\\there\r\n[@b]\r\nx")});
+    ASSERT_EQ(expected.exitCode, 0);
+    for (const QString& text : {QStringLiteral("[@main]\nhi\\there\n[@b]\nx"),
+                                QStringLiteral("[@main]\r\nhi\\there\n[@b]\r\nx")}) {
+        const Result r = Run({"classic", Write(text)});
+        EXPECT_EQ(r.lines, expected.lines);
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "Clock.h"
+#include "Pointer.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ bool InputDriver::RunInput(const QString& action) {
 void InputDriver::SendMouse(int type, int x, int y) {
     const QPointF pos(x, y);
     m_lastMouse = pos;
+    // The controls read where the pointer is (leave timers, auto-repeat, thumb drags): it is
+    // put there without a move of its own reaching them.
+    Pointer::SetPosition(m_target->mapToGlobal(pos).toPoint());
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         m_buttonDown = true;

@@ -1,5 +1,6 @@
 #include "RenderCommand.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QWidget>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "ImageExport.h"
 #include "InputDriver.h"
 #include "MessageBoxRecorder.h"
+#include "Pointer.h"
 #include "PropertyBag.h"
 #include "UserControl.h"
 
@@ -50,6 +52,8 @@ int RunRenderCommand(const RenderArgs& args) {
     }
     host.resize(control->size());
     host.show();
+    // The first paint, and any that a last action asked for, happen in the event loop.
+    QCoreApplication::processEvents();
 
     InputDriver driver(control);
     for (const QString& action : args.actions)
@@ -58,11 +62,13 @@ int RunRenderCommand(const RenderArgs& args) {
             [&](const QString& item) {
                 if (entry->addItem) entry->addItem(control, item);
             });
+    QCoreApplication::processEvents();
 
     const QImage image = entry->snapshot
                              ? entry->snapshot(control)
                              : ImageWithMask(control->surface().image(), control->mask());
     delete control;
+    Pointer::SetPosition(std::nullopt);
     if (!SavePng(image, args.outPath)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(args.outPath));
         return 1;
