@@ -46,6 +46,20 @@ TEST(SafetabsSkin, ImageHasTheGridKeysAndBorderColors) {
     }
 }
 
+// Skins 2 and 3 are told apart by flat fills: the face's middle shows the colour itself.
+TEST(SafetabsSkin, FlatFillsShowTheirColours) {
+    const QImage& skin = TabSkin::SkinImage();
+    const struct {
+        int cell, skin;
+        QRgb fill;
+    } fills[] = {{1, 2, qRgb(0xAF, 0xDA, 0xF8)},
+                 {2, 2, qRgb(0x28, 0x96, 0xE5)},
+                 {2, 3, qRgb(0xCB, 0xDB, 0xE9)}};
+    for (const auto& [cell, row, fill] : fills)
+        for (int y : {4, 10, 17})
+            EXPECT_EQ(skin.pixel(cell * 40 + 20, row * 20 + y), fill) << row << "/" << cell;
+}
+
 TEST(SafetabsDraw, SkinSixAtTheDefaultSizes) {
     Strip s(6);
     // Active tab 0 from x = 2, 29 high; tab 1 from x = 84, 24 high, the 5 rows above it clear.
