@@ -49,6 +49,17 @@ public:
     T Read(const QString& key, const T& defaultValue) const {
         return ReadProperty(key, QVariant::fromValue(defaultValue)).template value<T>();
     }
+    // The same by a plain key, as the controls name their properties in code.
+    template <typename T>
+    T Read(const char* key, const T& defaultValue) const {
+        return Read<T>(QString::fromLatin1(key), defaultValue);
+    }
+    // Writes a typed value under a plain key, left out when it equals its default.
+    template <typename T>
+    void Write(const char* key, const T& value, const T& defaultValue) {
+        WriteProperty(QString::fromLatin1(key), QVariant::fromValue(value),
+                      QVariant::fromValue(defaultValue));
+    }
 
     // Makes the next read of every key start again at its first entry.
     void RestartReading() const { m_readCounts.clear(); }

@@ -277,39 +277,30 @@ void jcFrames::InitProperties() {
 }
 
 void jcFrames::ReadProperties(const PropertyBag& bag) {
-    const auto readInt = [&bag](const char* key, int def) {
-        return bag.Read<int>(QString::fromLatin1(key), def);
-    };
-    const auto readColor = [&bag](const char* key, quint32 def) {
-        return bag.Read<quint32>(QString::fromLatin1(key), def);
-    };
-    const auto readFlag = [&bag](const char* key, bool def) {
-        return bag.Read<bool>(QString::fromLatin1(key), def);
-    };
     const quint32 hostBack = Ambient().BackColor;
-    m_frameColor = readColor("FrameColor", 0);
-    m_backColor = readColor("BackColor", hostBack);
-    m_fillColor = readColor("FillColor", hostBack);
-    m_textBoxColor = readColor("TextBoxColor", kDefaultTextBoxColor);
-    m_txtBoxShadow = readInt("TxtBoxShadow", 0);
-    m_style = readInt("Style", kDefaultStyle);
-    m_roundedCorner = readFlag("RoundedCorner", true);
-    m_enabled = readFlag("Enabled", true);
-    m_roundedCornerTxtBox = readFlag("RoundedCornerTxtBox", false);
+    m_frameColor = bag.Read<quint32>("FrameColor", 0);
+    m_backColor = bag.Read<quint32>("BackColor", hostBack);
+    m_fillColor = bag.Read<quint32>("FillColor", hostBack);
+    m_textBoxColor = bag.Read<quint32>("TextBoxColor", kDefaultTextBoxColor);
+    m_txtBoxShadow = bag.Read<int>("TxtBoxShadow", 0);
+    m_style = bag.Read<int>("Style", kDefaultStyle);
+    m_roundedCorner = bag.Read<bool>("RoundedCorner", true);
+    m_enabled = bag.Read<bool>("Enabled", true);
+    m_roundedCornerTxtBox = bag.Read<bool>("RoundedCornerTxtBox", false);
     m_caption = bag.Read<QString>(QStringLiteral("Caption"), Name());
-    m_textBoxHeight = readInt("TextBoxHeight", kDefaultTextBoxHeight);
-    m_textColor = readColor("TextColor", 0);
-    m_alignment = readInt("Alignment", kDefaultAlignment);
-    m_iconAlignment = readInt("IconAlignment", 0);
+    m_textBoxHeight = bag.Read<int>("TextBoxHeight", kDefaultTextBoxHeight);
+    m_textColor = bag.Read<quint32>("TextColor", 0);
+    m_alignment = bag.Read<int>("Alignment", kDefaultAlignment);
+    m_iconAlignment = bag.Read<int>("IconAlignment", 0);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
     m_pendingFont = font.typeId() == QMetaType::QFont ? font.value<QFont>() : Ambient().Font;
     m_picture = bag.ReadProperty(QStringLiteral("Picture")).value<QImage>();
     m_iconSize = bag.Read<qint16>(QStringLiteral("IconSize"), kDefaultIconSize);
-    m_themeColor = readInt("ThemeColor", 0);
-    m_colorFrom = readColor("ColorFrom", kDefaultColorFrom);
-    m_colorTo = readColor("ColorTo", kDefaultColorTo);
-    m_headerStyle = readInt("HeaderStyle", 0);
-    m_gradientHeaderStyle = readInt("GradientHeaderStyle", 0);
+    m_themeColor = bag.Read<int>("ThemeColor", 0);
+    m_colorFrom = bag.Read<quint32>("ColorFrom", kDefaultColorFrom);
+    m_colorTo = bag.Read<quint32>("ColorTo", kDefaultColorTo);
+    m_headerStyle = bag.Read<int>("HeaderStyle", 0);
+    m_gradientHeaderStyle = bag.Read<int>("GradientHeaderStyle", 0);
 }
 
 void jcFrames::ApplyProperties() {
@@ -323,39 +314,30 @@ void jcFrames::ApplyProperties() {
 }
 
 void jcFrames::WriteProperties(PropertyBag& bag) {
-    const auto writeInt = [&bag](const char* key, int value, int def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
-    const auto writeColor = [&bag](const char* key, quint32 value, quint32 def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
-    const auto writeFlag = [&bag](const char* key, bool value, bool def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
     const quint32 hostBack = Ambient().BackColor;
-    writeColor("FrameColor", m_frameColor, 0);
-    writeColor("BackColor", m_backColor, hostBack);
-    writeColor("FillColor", m_fillColor, hostBack);
-    writeColor("TextBoxColor", m_textBoxColor, kDefaultTextBoxColor);
-    writeInt("TxtBoxShadow", m_txtBoxShadow, 0);
-    writeInt("Style", m_style, kDefaultStyle);
-    writeFlag("RoundedCorner", m_roundedCorner, true);
-    writeFlag("Enabled", m_enabled, true);
-    writeFlag("RoundedCornerTxtBox", m_roundedCornerTxtBox, false);
+    bag.Write<quint32>("FrameColor", m_frameColor, 0);
+    bag.Write<quint32>("BackColor", m_backColor, hostBack);
+    bag.Write<quint32>("FillColor", m_fillColor, hostBack);
+    bag.Write<quint32>("TextBoxColor", m_textBoxColor, kDefaultTextBoxColor);
+    bag.Write<int>("TxtBoxShadow", m_txtBoxShadow, 0);
+    bag.Write<int>("Style", m_style, kDefaultStyle);
+    bag.Write<bool>("RoundedCorner", m_roundedCorner, true);
+    bag.Write<bool>("Enabled", m_enabled, true);
+    bag.Write<bool>("RoundedCornerTxtBox", m_roundedCornerTxtBox, false);
     bag.WriteProperty(QStringLiteral("Caption"), m_caption, Name());
-    writeInt("TextBoxHeight", m_textBoxHeight, kDefaultTextBoxHeight);
-    writeColor("TextColor", m_textColor, 0);
-    writeInt("Alignment", m_alignment, kDefaultAlignment);
-    writeInt("IconAlignment", m_iconAlignment, 0);
+    bag.Write<int>("TextBoxHeight", m_textBoxHeight, kDefaultTextBoxHeight);
+    bag.Write<quint32>("TextColor", m_textColor, 0);
+    bag.Write<int>("Alignment", m_alignment, kDefaultAlignment);
+    bag.Write<int>("IconAlignment", m_iconAlignment, 0);
     bag.WriteProperty(QStringLiteral("Font"), m_font, Ambient().Font);
     bag.WriteProperty(QStringLiteral("Picture"), m_picture);
     bag.WriteProperty(QStringLiteral("IconSize"), QVariant::fromValue(m_iconSize),
                       QVariant::fromValue(kDefaultIconSize));
-    writeInt("ThemeColor", m_themeColor, 0);
-    writeColor("ColorFrom", m_colorFrom, kDefaultColorFrom);
-    writeColor("ColorTo", m_colorTo, kDefaultColorTo);
-    writeInt("HeaderStyle", m_headerStyle, 0);
-    writeInt("GradientHeaderStyle", m_gradientHeaderStyle, 0);
+    bag.Write<int>("ThemeColor", m_themeColor, 0);
+    bag.Write<quint32>("ColorFrom", m_colorFrom, kDefaultColorFrom);
+    bag.Write<quint32>("ColorTo", m_colorTo, kDefaultColorTo);
+    bag.Write<int>("HeaderStyle", m_headerStyle, 0);
+    bag.Write<int>("GradientHeaderStyle", m_gradientHeaderStyle, 0);
 }
 
 // The frame is never smaller than 700 x 400 twips.

@@ -261,50 +261,41 @@ void FxFrame::InitProperties() {
 }
 
 void FxFrame::ReadProperties(const PropertyBag& bag) {
-    const auto readInt = [&bag](const char* key, int def) {
-        return bag.Read<int>(QString::fromLatin1(key), def);
-    };
-    const auto readColor = [&bag](const char* key, quint32 def) {
-        return bag.Read<quint32>(QString::fromLatin1(key), def);
-    };
-    const auto readFlag = [&bag](const char* key, bool def) {
-        return bag.Read<bool>(QString::fromLatin1(key), def);
-    };
     const auto readImage = [&bag](const char* key) {
         return bag.ReadProperty(QString::fromLatin1(key)).value<QImage>();
     };
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"));
     if (font.canConvert<QFont>() && font.typeId() == QMetaType::QFont)
         surface().SelectFont(font.value<QFont>());
-    m_style = readInt("Style", 0);
-    m_appearance = readInt("Appearance", 0);
-    m_autoSize = readFlag("AutoSize", false);
-    m_backColor = readColor("BackColor", SystemRgb(Colors::SystemColor::ButtonFace));
-    m_baseColor = readColor("BaseColor", SystemRgb(Colors::SystemColor::ButtonShadow));
-    m_foreColor = readColor("ForeColor", SystemRgb(Colors::SystemColor::InactiveBorder));
-    m_fontColor = readColor("FontColor", SystemRgb(Colors::SystemColor::ButtonText));
-    m_fillColor = readColor("FillColor", SystemRgb(Colors::SystemColor::ButtonFace));
-    m_maskColorValue = readColor("MaskColor", kDefaultMaskColor);
-    m_useMaskColor = readFlag("UseMaskColor", false);
-    m_borderStyle = readInt("BorderStyle", 0);
-    m_fillStyle = readInt("FillStyle", 1);
-    m_alignment = readInt("Alignment", 0);
-    m_captionOffset = readInt("CaptionOffset", 8);
+    m_style = bag.Read<int>("Style", 0);
+    m_appearance = bag.Read<int>("Appearance", 0);
+    m_autoSize = bag.Read<bool>("AutoSize", false);
+    m_backColor = bag.Read<quint32>("BackColor", SystemRgb(Colors::SystemColor::ButtonFace));
+    m_baseColor = bag.Read<quint32>("BaseColor", SystemRgb(Colors::SystemColor::ButtonShadow));
+    m_foreColor = bag.Read<quint32>("ForeColor", SystemRgb(Colors::SystemColor::InactiveBorder));
+    m_fontColor = bag.Read<quint32>("FontColor", SystemRgb(Colors::SystemColor::ButtonText));
+    m_fillColor = bag.Read<quint32>("FillColor", SystemRgb(Colors::SystemColor::ButtonFace));
+    m_maskColorValue = bag.Read<quint32>("MaskColor", kDefaultMaskColor);
+    m_useMaskColor = bag.Read<bool>("UseMaskColor", false);
+    m_borderStyle = bag.Read<int>("BorderStyle", 0);
+    m_fillStyle = bag.Read<int>("FillStyle", 1);
+    m_alignment = bag.Read<int>("Alignment", 0);
+    m_captionOffset = bag.Read<int>("CaptionOffset", 8);
     m_picture = readImage("Picture");
-    UserControl::SetAutoRedraw(readFlag("AutoRedraw", true));
+    UserControl::SetAutoRedraw(bag.Read<bool>("AutoRedraw", true));
     // The line width keeps its limits also when it comes from stored data.
-    m_drawWidth = qBound(1, readInt("DrawWidth", 1), kMaxDrawWidth);
-    m_enabled = readFlag("Enabled", true);
+    m_drawWidth = qBound(1, bag.Read<int>("DrawWidth", 1), kMaxDrawWidth);
+    m_enabled = bag.Read<bool>("Enabled", true);
     m_caption = bag.Read<QString>(QStringLiteral("Caption"), Name());
-    m_opreFix = readFlag("OpreFix", true);
-    m_mousePointer = readInt("MousePointer", 0);
+    m_opreFix = bag.Read<bool>("OpreFix", true);
+    m_mousePointer = bag.Read<int>("MousePointer", 0);
     m_mouseIcon = readImage("MouseIcon");
     // As in an assignment: a negative radius is 0, one beyond 16 bits is not taken.
-    const int cRad = readInt("CRad", 5);
+    const int cRad = bag.Read<int>("CRad", 5);
     if (cRad <= kInt16Max) m_cRad = qMax(cRad, 0);
     m_icon = readImage("Icon");
-    m_iconSize = readInt("IconSize", 16);
-    m_iconOffset = readInt("IconOffset", 4);
+    m_iconSize = bag.Read<int>("IconSize", 16);
+    m_iconOffset = bag.Read<int>("IconOffset", 4);
 }
 
 void FxFrame::ApplyProperties() {
@@ -322,46 +313,33 @@ void FxFrame::ApplyProperties() {
 }
 
 void FxFrame::WriteProperties(PropertyBag& bag) {
-    const auto writeInt = [&bag](const char* key, int value, int def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
-    const auto writeColor = [&bag](const char* key, quint32 value, quint32 def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
-    const auto writeShort = [&bag](const char* key, int value, int def) {
-        bag.WriteProperty(QString::fromLatin1(key), QVariant::fromValue(qint16(value)),
-                          QVariant::fromValue(qint16(def)));
-    };
-    const auto writeFlag = [&bag](const char* key, bool value, bool def) {
-        bag.WriteProperty(QString::fromLatin1(key), value, def);
-    };
     bag.WriteProperty(QStringLiteral("Font"), Font());
-    writeInt("Style", m_style, 0);
-    writeInt("Appearance", m_appearance, 0);
-    writeFlag("AutoSize", m_autoSize, false);
-    writeColor("BackColor", m_backColor, SystemRgb(Colors::SystemColor::ButtonFace));
-    writeColor("BaseColor", m_baseColor, SystemRgb(Colors::SystemColor::ButtonShadow));
-    writeColor("ForeColor", m_foreColor, SystemRgb(Colors::SystemColor::InactiveBorder));
-    writeColor("FontColor", m_fontColor, SystemRgb(Colors::SystemColor::ButtonText));
-    writeColor("FillColor", m_fillColor, SystemRgb(Colors::SystemColor::ButtonFace));
-    writeColor("MaskColor", m_maskColorValue, kDefaultMaskColor);
-    writeFlag("UseMaskColor", m_useMaskColor, false);
-    writeInt("BorderStyle", m_borderStyle, 0);
-    writeInt("FillStyle", m_fillStyle, 1);
-    writeInt("Alignment", m_alignment, 0);
-    writeInt("CaptionOffset", m_captionOffset, 8);
+    bag.Write<int>("Style", m_style, 0);
+    bag.Write<int>("Appearance", m_appearance, 0);
+    bag.Write<bool>("AutoSize", m_autoSize, false);
+    bag.Write<quint32>("BackColor", m_backColor, SystemRgb(Colors::SystemColor::ButtonFace));
+    bag.Write<quint32>("BaseColor", m_baseColor, SystemRgb(Colors::SystemColor::ButtonShadow));
+    bag.Write<quint32>("ForeColor", m_foreColor, SystemRgb(Colors::SystemColor::InactiveBorder));
+    bag.Write<quint32>("FontColor", m_fontColor, SystemRgb(Colors::SystemColor::ButtonText));
+    bag.Write<quint32>("FillColor", m_fillColor, SystemRgb(Colors::SystemColor::ButtonFace));
+    bag.Write<quint32>("MaskColor", m_maskColorValue, kDefaultMaskColor);
+    bag.Write<bool>("UseMaskColor", m_useMaskColor, false);
+    bag.Write<int>("BorderStyle", m_borderStyle, 0);
+    bag.Write<int>("FillStyle", m_fillStyle, 1);
+    bag.Write<int>("Alignment", m_alignment, 0);
+    bag.Write<int>("CaptionOffset", m_captionOffset, 8);
     bag.WriteProperty(QStringLiteral("Picture"), m_picture);
-    writeFlag("AutoRedraw", AutoRedraw(), true);
-    writeShort("DrawWidth", m_drawWidth, 1);
-    writeFlag("Enabled", m_enabled, true);
+    bag.Write<bool>("AutoRedraw", AutoRedraw(), true);
+    bag.Write<qint16>("DrawWidth", qint16(m_drawWidth), qint16(1));
+    bag.Write<bool>("Enabled", m_enabled, true);
     bag.WriteProperty(QStringLiteral("Caption"), m_caption, Name());
-    writeFlag("OpreFix", m_opreFix, true);
-    writeInt("MousePointer", m_mousePointer, 0);
+    bag.Write<bool>("OpreFix", m_opreFix, true);
+    bag.Write<int>("MousePointer", m_mousePointer, 0);
     bag.WriteProperty(QStringLiteral("MouseIcon"), m_mouseIcon);
-    writeShort("CRad", m_cRad, 5);
+    bag.Write<qint16>("CRad", qint16(m_cRad), qint16(5));
     bag.WriteProperty(QStringLiteral("Icon"), m_icon);
-    writeInt("IconSize", m_iconSize, 16);
-    writeInt("IconOffset", m_iconOffset, 4);
+    bag.Write<int>("IconSize", m_iconSize, 16);
+    bag.Write<int>("IconOffset", m_iconOffset, 4);
 }
 
 void FxFrame::OnResize() {

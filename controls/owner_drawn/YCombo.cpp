@@ -286,39 +286,32 @@ void YCombo::InitProperties() {
 }
 
 void YCombo::ReadProperties(const PropertyBag& bag) {
-    auto color = [&bag](const char* key, quint32 fallback) {
-        return bag.Read<quint32>(QString::fromLatin1(key), fallback);
-    };
-    auto flag = [&bag](const char* key) { return bag.Read<bool>(QString::fromLatin1(key), false); };
-    auto number = [&bag](const char* key, int fallback) {
-        return bag.Read<int>(QString::fromLatin1(key), fallback);
-    };
     Pending& p = m_pending;
-    p.disMode = number("DisMode", 0);
+    p.disMode = bag.Read<int>("DisMode", 0);
     p.font = bag.Read<QFont>(QStringLiteral("Font"), m_font);
-    p.backColor = color("BackColor", m_backColor);
-    p.foreColor = color("ForeColor", m_foreColor);
-    p.clrFillFocus = color("clrFillFocus", Colors::Rgb(119, 154, 195));
-    p.clrFillUp = color("clrFillUp", Colors::Rgb(179, 214, 255));
-    p.clrFrameFocus = color("clrFrameFocus", Colors::Rgb(89, 124, 165));
-    p.clrFrameUp = color("clrFrameUp", Colors::Rgb(149, 184, 225));
-    p.clrBkgNormal1 = color("clrBkgNormal1", kWhite);
-    p.clrBkgNormal2 = color("clrBkgNormal2", kWhite);
-    p.clrFrame = color("clrFrame", Colors::Rgb(179, 214, 255));
-    p.isToolTip = flag("IsToolTip");
-    p.isDrawFocus = flag("IsDrawFocus");
-    p.isDrawBigFocus = flag("IsDrawBigFocus");
-    p.isDrawHover = flag("IsDrawHover");
-    p.style = number("Style", 0);
-    p.checkSize = number("CheckSize", kDefaultCheckSize);
-    p.relItemLeft = number("relItemLeft", kDefaultItemLeft);
-    p.relItemTop = number("relItemTop", kDefaultItemTop);
-    p.relLeft = number("relLeft", kDefaultRelLeft);
-    p.relTop = number("relTop", kDefaultRelTop);
-    p.iconSize = number("IconSize", kDefaultIconSize);
-    p.bigIconSize = number("BigIconSize", kDefaultBigIconSize);
-    p.itemHeight = number("ItemHeight", kDefaultItemHeight);
-    p.clrCheckBoxFrame = color("clrCheckBoxFrame", 0);
+    p.backColor = bag.Read<quint32>("BackColor", m_backColor);
+    p.foreColor = bag.Read<quint32>("ForeColor", m_foreColor);
+    p.clrFillFocus = bag.Read<quint32>("clrFillFocus", Colors::Rgb(119, 154, 195));
+    p.clrFillUp = bag.Read<quint32>("clrFillUp", Colors::Rgb(179, 214, 255));
+    p.clrFrameFocus = bag.Read<quint32>("clrFrameFocus", Colors::Rgb(89, 124, 165));
+    p.clrFrameUp = bag.Read<quint32>("clrFrameUp", Colors::Rgb(149, 184, 225));
+    p.clrBkgNormal1 = bag.Read<quint32>("clrBkgNormal1", kWhite);
+    p.clrBkgNormal2 = bag.Read<quint32>("clrBkgNormal2", kWhite);
+    p.clrFrame = bag.Read<quint32>("clrFrame", Colors::Rgb(179, 214, 255));
+    p.isToolTip = bag.Read<bool>("IsToolTip", false);
+    p.isDrawFocus = bag.Read<bool>("IsDrawFocus", false);
+    p.isDrawBigFocus = bag.Read<bool>("IsDrawBigFocus", false);
+    p.isDrawHover = bag.Read<bool>("IsDrawHover", false);
+    p.style = bag.Read<int>("Style", 0);
+    p.checkSize = bag.Read<int>("CheckSize", kDefaultCheckSize);
+    p.relItemLeft = bag.Read<int>("relItemLeft", kDefaultItemLeft);
+    p.relItemTop = bag.Read<int>("relItemTop", kDefaultItemTop);
+    p.relLeft = bag.Read<int>("relLeft", kDefaultRelLeft);
+    p.relTop = bag.Read<int>("relTop", kDefaultRelTop);
+    p.iconSize = bag.Read<int>("IconSize", kDefaultIconSize);
+    p.bigIconSize = bag.Read<int>("BigIconSize", kDefaultBigIconSize);
+    p.itemHeight = bag.Read<int>("ItemHeight", kDefaultItemHeight);
+    p.clrCheckBoxFrame = bag.Read<quint32>("clrCheckBoxFrame", 0);
 }
 
 void YCombo::ApplyProperties() {
