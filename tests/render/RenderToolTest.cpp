@@ -37,6 +37,17 @@ protected:
     int m_files = 0;
 };
 
+// --version and --help answer without a pane or a file.
+TEST_F(RenderToolTest, VersionAndHelp) {
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.lines, QStringList{QStringLiteral("veltrane-render " VELTRANE_VERSION)});
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.lines.value(0).startsWith("usage: veltrane-render "))
+        << help.lines.join('\n').toStdString();
+}
+
 TEST_F(RenderToolTest, ClassicEventsInOrderThenASelectedSection) {
     const QString file = Write("[@a]\r\n<x/@b>y\\z\r\n<t/AUTOCOLOR=0>\r\n[@中]\r\nq");
     const Result r = Run({"classic", file, "--select", "1"});
