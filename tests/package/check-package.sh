@@ -76,7 +76,9 @@ run() {
 }
 for name in veltrane veltrane-render; do
   out="$(run "$root/usr/bin/$name" --version)" || fail "$name --version failed"
-  [ "$out" = "$name $version" ] && pass "$name --version: $out" || fail "$name --version printed '$out'"
+  if [ "$out" = "$name $version" ]; then pass "$name --version: $out"; else
+    fail "$name --version printed '$out'"
+  fi
 done
 iconv -f UTF-8 -t GBK "$ROOT/resources/samples/Text1.txt" >"$scratch/sample.txt"
 if run "$root/usr/bin/veltrane-render" classic "$scratch/sample.txt" --png "$scratch/sample.png" \
@@ -88,8 +90,9 @@ else
 fi
 if ((has_check)); then
   out="$(run "$root/usr/bin/veltrane-check" --version)" || fail "veltrane-check --version failed"
-  [ "$out" = "veltrane-check $version" ] && pass "veltrane-check --version: $out" ||
+  if [ "$out" = "veltrane-check $version" ]; then pass "veltrane-check --version: $out"; else
     fail "veltrane-check --version printed '$out'"
+  fi
   # 0 without findings, 1 with some; 2 or a crash is a failure.
   status=0
   run "$root/usr/bin/veltrane-check" "$scratch/sample.txt" >"$scratch/check.out" || status=$?
@@ -104,13 +107,18 @@ depends="$(sed -n 's/^ Depends: //p' <<<"$info")"
 recommends="$(sed -n 's/^ Recommends: //p' <<<"$info")"
 echo "Depends: $depends"
 echo "Recommends: $recommends"
+names() { sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$1"; }
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins \
   fonts-arphic-uming fonts-wqy-zenhei; do
-  grep -qE "(^|, )$package( |,|$)" <<<"$depends" && pass "depends on $package" ||
+  if names "$depends" | grep -qxF "$package"; then pass "depends on $package"; else
     fail "no dependency on $package"
+  fi
 done
-grep -qE "(^|, )qt6-translations-l10n( |,|$)" <<<"$recommends" &&
-  pass "recommends qt6-translations-l10n" || fail "does not recommend qt6-translations-l10n"
+if names "$recommends" | grep -qxF qt6-translations-l10n; then
+  pass "recommends qt6-translations-l10n"
+else
+  fail "does not recommend qt6-translations-l10n"
+fi
 
 if ((failures)); then
   echo "$failures package check(s) failed" >&2
