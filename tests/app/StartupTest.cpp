@@ -35,7 +35,8 @@ TEST(Startup, VersionAndHelpNeedNoDisplay) {
         ASSERT_TRUE(program.waitForFinished(10000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
-        EXPECT_TRUE(program.readAllStandardOutput().startsWith(start));
+        // Windows writes its line ends as CR LF.
+        EXPECT_TRUE(program.readAllStandardOutput().replace("\r\n", "\n").startsWith(start));
     }
 }
 

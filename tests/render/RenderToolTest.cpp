@@ -28,7 +28,9 @@ protected:
         EXPECT_TRUE(process.waitForFinished(30000));
         Result result;
         result.exitCode = process.exitCode();
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        // Windows writes the line ends as CR LF; a CR inside a text is written as "\r".
+        const QString out =
+            QString::fromUtf8(process.readAllStandardOutput().replace("\r\n", "\n"));
         result.lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         result.errors = QString::fromUtf8(process.readAllStandardError());
         return result;
