@@ -1,6 +1,7 @@
 #include "FontSetup.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QStringList>
 
 #include "Units.h"
@@ -15,7 +16,42 @@ const QStringList& SongFaces() {
     return faces;
 }
 
+// The Windows faces the stored window data names, each under its Chinese and English name, and
+// the installed families that stand in for them.
+struct Face {
+    QStringList names;
+    QStringList standIns;
+};
+
+const QList<Face>& WindowsFaces() {
+    static const QList<Face> faces = {
+        {{QStringLiteral("新宋体"), QStringLiteral("NSimSun")}, {kSongStandIn, kHeiStandIn}},
+        {{QStringLiteral("宋体"), QStringLiteral("SimSun")}, {kSongStandIn, kHeiStandIn}},
+        {{QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")},
+         {kHeiStandIn, kSongStandIn}},
+        {{QStringLiteral("Tahoma")}, {QStringLiteral("DejaVu Sans"), kHeiStandIn}},
+    };
+    return faces;
+}
+
 }  // namespace
+
+QList<Substitution> PlanSubstitutions(const QStringList& installedFamilies) {
+    const auto installed = [&](const QString& family) {
+        return installedFamilies.contains(family, Qt::CaseInsensitive);
+    };
+    QList<Substitution> plan;
+    for (const Face& face : WindowsFaces()) {
+        QStringList present;
+        for (const QString& name : face.names)
+            if (installed(name)) present.append(name);
+        for (const QString& name : face.names) {
+            if (installed(name)) continue;
+            plan.append({name, present.isEmpty() ? face.standIns : present});
+        }
+    }
+    return plan;
+}
 
 bool IsSongFace(const QString& family) {
     return SongFaces().contains(family, Qt::CaseInsensitive) ||
@@ -23,13 +59,11 @@ bool IsSongFace(const QString& family) {
 }
 
 void Install() {
-    const QString song = kSongStandIn;
-    const QString hei = kHeiStandIn;
-    for (const QString& face : SongFaces())
-        QFont::insertSubstitutions(face, {song, hei});
-    QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {hei, song});
-    QFont::insertSubstitutions(QStringLiteral("Microsoft YaHei"), {hei, song});
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), hei});
+    // The font database needs a GUI application; without one every face gets its stand-ins.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    for (const Substitution& substitution :
+         PlanSubstitutions(gui ? QFontDatabase::families() : QStringList()))
+        QFont::insertSubstitutions(substitution.face, substitution.standIns);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::setFont(DefaultFont());
 }

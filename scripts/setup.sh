@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core fontconfig
   qt6-translations-l10n
+  dpkg-dev file appstream desktop-file-utils
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QProcess>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,28 @@ TEST(Startup, ProgramRunsUntilClosed) {
     EXPECT_EQ(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished(5000);
+}
+
+// --version and --help print and end at once, before any window: with no usable display (a
+// window would abort the program) they still work.
+TEST(Startup, VersionAndHelpNeedNoDisplay) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--version", "veltrane " VELTRANE_VERSION "\n"},
+        {"--help", "usage: veltrane "},
+    };
+    for (const auto& [argument, start] : cases) {
+        SCOPED_TRACE(argument);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VELTRANE_APP_PATH), {QString::fromLatin1(argument)});
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        // Windows writes its line ends as CR LF.
+        EXPECT_TRUE(program.readAllStandardOutput().replace("\r\n", "\n").startsWith(start));
+    }
 }
 
 }  // namespace

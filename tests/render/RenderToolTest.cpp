@@ -28,7 +28,9 @@ protected:
         EXPECT_TRUE(process.waitForFinished(30000));
         Result result;
         result.exitCode = process.exitCode();
-        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        // Windows writes the line ends as CR LF; a CR inside a text is written as "\r".
+        const QString out =
+            QString::fromUtf8(process.readAllStandardOutput().replace("\r\n", "\n"));
         result.lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         result.errors = QString::fromUtf8(process.readAllStandardError());
         return result;
@@ -36,6 +38,17 @@ protected:
     QTemporaryDir m_dir;
     int m_files = 0;
 };
+
+// --version and --help answer without a pane or a file.
+TEST_F(RenderToolTest, VersionAndHelp) {
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.lines, QStringList{QStringLiteral("veltrane-render " VELTRANE_VERSION)});
+    const Result help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.lines.value(0).startsWith("usage: veltrane-render "))
+        << help.lines.join('\n').toStdString();
+}
 
 TEST_F(RenderToolTest, ClassicEventsInOrderThenASelectedSection) {
     const QString file = Write("[@a]\r\n<x/@b>y\\z\r\n<t/AUTOCOLOR=0>\r\n[@中]\r\nq");

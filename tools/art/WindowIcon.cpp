@@ -3,6 +3,9 @@
 // and window_icon16.png into the folder given. The shapes are laid out on a 32-unit grid with
 // their straight edges on even units, so that they fall on whole pixels at 16 and 32 pixels;
 // the large size adds shading and detail the small ones could not show.
+//
+// With --hicolor after the folder it writes the sizes of the desktop icon theme instead, named
+// by size (16.png ... 256.png); the package build does that.
 #include "ArtKit.h"
 
 #include <QGuiApplication>
@@ -189,7 +192,14 @@ QImage Icon(int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return RunGenerator(argc, argv, [] {
+    const bool hicolor = argc > 2 && qstrcmp(argv[2], "--hicolor") == 0;
+    return RunGenerator(argc, argv, [hicolor] {
+        if (hicolor) {
+            QList<NamedImage> images;
+            for (const int size : {16, 32, 48, 64, 128, 256})
+                images.append({QStringLiteral("%1.png").arg(size), Icon(size)});
+            return images;
+        }
         return QList<NamedImage>{{QStringLiteral("window_icon.png"), Icon(256)},
                                  {QStringLiteral("window_icon32.png"), Icon(32)},
                                  {QStringLiteral("window_icon16.png"), Icon(16)}};

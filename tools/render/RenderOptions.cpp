@@ -20,6 +20,18 @@ QString RenderOptions::Usage() {
         "[--select N] [--follow N] [--png OUT.png]");
 }
 
+QString RenderOptions::Help() {
+    return QStringLiteral(
+        "Draws the preview of a script, notice or title file (read as GBK) without a display and\n"
+        "prints every drawing event, one a line.\n"
+        "  --select N   click row N of the section list (classic, large)\n"
+        "  --follow N   click the link list N times (dragon)\n"
+        "  --png FILE   save the preview picture\n"
+        "  --help       print this text and exit\n"
+        "  --version    print the version and exit\n"
+        "Exit status: 0 done, 1 the file cannot be read, 2 bad arguments.");
+}
+
 bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, QString* error) {
     static const QHash<QString, Pane> panes = {
         {QStringLiteral("classic"), Pane::Classic},    {QStringLiteral("large"), Pane::Large},

@@ -14,6 +14,8 @@ struct RenderOptions {
     QString png;      // where to write the preview picture, or empty
 
     static QString Usage();
+    // What the panes and options mean, for --help.
+    static QString Help();
     // Fills options from the arguments (program name excluded); false with a message if bad.
     static bool Parse(const QStringList& arguments, RenderOptions* options, QString* error);
 };

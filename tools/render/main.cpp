@@ -2,10 +2,12 @@
 // drawing event.
 //
 //   veltrane-render PANE FILE [--select N] [--follow N] [--png OUT.png]
+//   veltrane-render --help | --version
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
+#include <cstring>
 
 #include "ColorListMod.h"
 #include "FontSetup.h"
@@ -14,6 +16,15 @@
 #include "RenderSession.h"
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("veltrane-render %s\n", VELTRANE_VERSION);
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s\n%s\n", qPrintable(RenderOptions::Usage()),
+                    qPrintable(RenderOptions::Help()));
+        return 0;
+    }
     // No window and no display: the offscreen platform is all that is needed.
     PrepareHeadless();
     QApplication application(argc, argv);
