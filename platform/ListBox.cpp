@@ -56,7 +56,7 @@ void ListBox::AddItem(const QString& text) {
     ++m_count;
     RequestSync();
     // Thousands of rows a keystroke: the signal is only worth raising when someone listens.
-    if (m_itemAddedWatched) emit ItemAdded(text);
+    if (ItemAddedWatched()) emit ItemAdded(text);
 }
 
 void ListBox::connectNotify(const QMetaMethod& signal) {
@@ -64,9 +64,18 @@ void ListBox::connectNotify(const QMetaMethod& signal) {
 }
 
 void ListBox::disconnectNotify(const QMetaMethod& signal) {
-    // An invalid method stands for a disconnection from every signal.
-    const QMetaMethod itemAdded = QMetaMethod::fromSignal(&ListBox::ItemAdded);
-    if (!signal.isValid() || signal == itemAdded) m_itemAddedWatched = isSignalConnected(itemAdded);
+    // An invalid method stands for a disconnection from every signal. Qt may hold its lock of
+    // the connections here, so whether anyone still listens is asked at the next row.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&ListBox::ItemAdded))
+        m_itemAddedRecheck = true;
+}
+
+bool ListBox::ItemAddedWatched() {
+    if (m_itemAddedRecheck) {
+        m_itemAddedRecheck = false;
+        m_itemAddedWatched = isSignalConnected(QMetaMethod::fromSignal(&ListBox::ItemAdded));
+    }
+    return m_itemAddedWatched;
 }
 
 void ListBox::RequestSync() {

@@ -57,6 +57,7 @@ private:
     void OnSelectionChanged();
     void SyncView() const;
     void RequestSync();
+    bool ItemAddedWatched();
 
     // The list's rows are the first m_count of m_rows; the ones after them are the rows of a
     // previous filling, kept until the view is next brought up to date, so that a refill with
@@ -69,4 +70,5 @@ private:
     bool m_syncQueued = false;
     int m_selectedRow = -1;  // as last reported by Click
     bool m_itemAddedWatched = false;
+    bool m_itemAddedRecheck = false;
 };

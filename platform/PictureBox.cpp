@@ -116,10 +116,18 @@ void PictureBox::connectNotify(const QMetaMethod& signal) {
 }
 
 void PictureBox::disconnectNotify(const QMetaMethod& signal) {
-    // An invalid method stands for a disconnection from every signal.
-    const QMetaMethod textPrinted = QMetaMethod::fromSignal(&PictureBox::TextPrinted);
-    if (!signal.isValid() || signal == textPrinted)
-        m_textPrintedWatched = isSignalConnected(textPrinted);
+    // An invalid method stands for a disconnection from every signal. Qt may hold its lock of
+    // the connections here, so whether anyone still listens is asked at the next print.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&PictureBox::TextPrinted))
+        m_textPrintedRecheck = true;
+}
+
+bool PictureBox::TextPrintedWatched() {
+    if (m_textPrintedRecheck) {
+        m_textPrintedRecheck = false;
+        m_textPrintedWatched = isSignalConnected(QMetaMethod::fromSignal(&PictureBox::TextPrinted));
+    }
+    return m_textPrintedWatched;
 }
 
 void PictureBox::Print(const QString& text, bool keepLineOpen) {
@@ -127,7 +135,7 @@ void PictureBox::Print(const QString& text, bool keepLineOpen) {
     if (!text.isEmpty()) {
         const QPoint at = ToPixels(m_currentX, m_currentY);
         // The previews print a character at a time: the signal only when someone listens.
-        if (m_textPrintedWatched) emit TextPrinted(at.x(), at.y(), m_foreColor, text);
+        if (TextPrintedWatched()) emit TextPrinted(at.x(), at.y(), m_foreColor, text);
         RequestUpdate();
         width = IsSingleLine(text) ? QueueLine(text, at) : QueueLines(text);
     }

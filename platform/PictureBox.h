@@ -77,6 +77,8 @@ private:
     double UnitsPerPixel() const { return m_scaleMode == ScaleMode::Twips ? kTwipsScale : 1.0; }
     double LineStep() const;
     QPoint ToPixels(double x, double y) const;
+    // Whether anyone listens to TextPrinted, asked again after a disconnection.
+    bool TextPrintedWatched();
     // Queues one line of text at a pixel; returns its width in pixels.
     double QueueLine(const QString& line, QPoint at);
     // Queues a text with line breaks from the print position, moving it to the start of its
@@ -103,4 +105,5 @@ private:
     double m_currentY = 0;
     bool m_updateRequested = false;
     bool m_textPrintedWatched = false;
+    bool m_textPrintedRecheck = false;
 };

@@ -104,3 +104,18 @@ TEST_F(ListBoxTest, ProgramSelectionClicksAndClearingDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListBoxListeners, ComeAndGoByConnectionHandle) {
+    ListBox list;
+    QStringList added;
+    QMetaObject::Connection connection = QObject::connect(
+        &list, &ListBox::ItemAdded, [&added](const QString& row) { added << row; });
+    list.AddItem(QStringLiteral("a"));
+    QObject::disconnect(connection);
+    list.AddItem(QStringLiteral("b"));
+    EXPECT_EQ(added, QStringList{QStringLiteral("a")});
+}
+
+}  // namespace

@@ -168,3 +168,19 @@ TEST_F(PictureBoxTest, TextWiderThanAnyMaskIsDrawnUpToTheEdge) {
 }
 
 }  // namespace
+
+namespace {
+
+// Listeners come and go through connection handles too; Qt holds its lock of the connections
+// while it tells the box, so the box must not ask it anything then.
+TEST_F(PictureBoxTest, ListenersComeAndGoByConnectionHandle) {
+    int printed = 0;
+    QMetaObject::Connection connection =
+        QObject::connect(&box, &PictureBox::TextPrinted, [&printed] { ++printed; });
+    box.Print(QStringLiteral("a"), true);
+    QObject::disconnect(connection);
+    box.Print(QStringLiteral("b"), true);
+    EXPECT_EQ(printed, 1);
+}
+
+}  // namespace
