@@ -1,12 +1,14 @@
 // veltrane-render: draws the preview of a script, notice or title headlessly and reports every
 // drawing event.
 //
-//   veltrane-render PANE FILE [--select N] [--follow N] [--png OUT.png]
+//   veltrane-render PANE FILE [--select N] [--follow N] [--png OUT.png] [--scale N]
+//   veltrane-render PANE FILE --all-sections DIR [--scale N]
 
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
 
+#include "AllSectionsSession.h"
 #include "ColorListMod.h"
 #include "FontSetup.h"
 #include "Headless.h"
@@ -19,6 +21,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        std::printf("veltrane-render %s\n", VELTRANE_VERSION);
+        return 0;
+    }
 
     RenderOptions options;
     QString error;
@@ -28,5 +34,6 @@ int main(int argc, char** argv) {
     }
     FontSetup::Install();
     ColorListMod::FillColorPalette();
+    if (!options.allSections.isEmpty()) return AllSectionsSession(options).Run();
     return RenderSession(options).Run();
 }
