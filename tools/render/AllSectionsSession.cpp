@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "FindSection.h"
+#include "FindingPlacement.h"
 #include "LoadedForm.h"
 #include "MarkupLinks.h"
 #include "MessageBoxRecorder.h"
@@ -90,7 +91,7 @@ int AllSectionsSession::Run() {
                                : DrawLabelledSections(previews, script, lines);
     if (!drawn) return 1;
     if (auto findings = ScriptFindings(m_options.file, script, m_options.pane))
-        AssignFindings(std::move(*findings));
+        PlaceFindings(m_document, m_spans, std::move(*findings));
     return WritePage() ? 0 : 1;
 }
 
@@ -234,21 +235,6 @@ bool AllSectionsSession::WriteSection(ReviewSection& section, int row, int rowCo
         return false;
     }
     return true;
-}
-
-void AllSectionsSession::AssignFindings(std::vector<ReviewFinding> findings) {
-    m_document.otherFindings.emplace();
-    for (ReviewFinding& finding : findings) {
-        const int line = finding.line - 1;
-        std::vector<ReviewFinding>* home = &*m_document.otherFindings;
-        for (size_t i = 0; i < m_spans.size(); ++i) {
-            if (line >= m_spans[i].first && line <= m_spans[i].second) {
-                home = &m_document.sections[i].findings;
-                break;
-            }
-        }
-        home->push_back(std::move(finding));
-    }
 }
 
 bool AllSectionsSession::WritePage() const {

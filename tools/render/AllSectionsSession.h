@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <utility>
 #include <vector>
 
+#include "FindingPlacement.h"
 #include "RenderOptions.h"
 #include "ReviewSection.h"
 
@@ -34,13 +34,12 @@ private:
     // standard error and to the section.
     bool WriteSection(ReviewSection& section, int row, int rowCount,
                       const std::function<void()>& draw);
-    void AssignFindings(std::vector<ReviewFinding> findings);
     bool WritePage() const;
 
     RenderOptions m_options;
     PictureBox* m_picture = nullptr;
     ReviewDocument m_document;
     // The script lines (from 0, both ends included) that each section spans.
-    std::vector<std::pair<int, int>> m_spans;
+    std::vector<LineSpan> m_spans;
     QStringList m_messages;
 };
