@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageWriter>
 #include <QSaveFile>
 #include <QWidget>
 #include <cstdio>
@@ -230,7 +231,11 @@ bool AllSectionsSession::WriteSection(ReviewSection& section, int row, int rowCo
     section.picture = SectionFileName(row, rowCount, section.name);
     section.pictureSize = picture.size();
     const QString path = QDir(m_options.allSections).filePath(section.picture);
-    if (!picture.save(path, "PNG")) {
+    QImageWriter writer(path, "png");
+    // Qt spreads 0-100 over zlib's levels 0-9: 20 is level 1. The textured backgrounds pack
+    // nearly as small as with the default level, in a third of the time.
+    writer.setCompression(20);
+    if (!writer.write(picture)) {
         PrintError(QStringLiteral("cannot write ") + path);
         return false;
     }
