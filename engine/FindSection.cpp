@@ -76,13 +76,3 @@ std::pair<int, QString> FindFirstSection(const QString& text, const QStringList&
     if (best < 0) return {-1, QString()};
     return {best, SectionText(view, bestStart, bestClose)};
 }
-
-std::vector<SectionLabel> SectionLabels(const QString& text) {
-    const QStringView view(text);
-    std::vector<SectionLabel> labels;
-    ForEachLabel(view, [&](qsizetype start, qsizetype close) {
-        labels.push_back({start, close, LabelName(view, start, close).toString()});
-        return false;
-    });
-    return labels;
-}

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 // The text of the section labelled exactly name ("[@name]", case and all), from its label up
 // to the next "[" of the script; with an empty name, the first section. Empty when there is none.
@@ -12,14 +11,3 @@ QString FindSection(const QString& text, const QString& name);
 // the same result as calling FindSection for each name in turn, in one pass over the text.
 // Returns -1 and an empty text when none is found.
 std::pair<int, QString> FindFirstSection(const QString& text, const QStringList& names);
-
-// One label as FindSection reads labels: the "[" of its "[@" at start, the first "]" after it at
-// close, and the text between the two as its name.
-struct SectionLabel {
-    qsizetype start = 0;
-    qsizetype close = 0;
-    QString name;
-};
-
-// Every label FindSection can find in text, in text order, repeated names included.
-std::vector<SectionLabel> SectionLabels(const QString& text);
