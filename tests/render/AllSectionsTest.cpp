@@ -85,7 +85,7 @@ TEST_F(AllSectionsTest, DragonPicturesEqualTheLinkWalk) {
 TEST_F(AllSectionsTest, PageAnchorsMarkMissingSectionsAndEscapeLines) {
     const QString file = Write(
         "[@main]\r\n<Go/@next> <Lost/@nowhere> <Up/@NEXT>\r\n"
-        "[@next]\r\nGOTO @gone\r\n[@a#b]\r\nx");
+        "[@next]\r\nGOTO @gone\r\n[@a#b]\r\nx\r\n[@cut]\r\nsee [@x] here\r\n<After/@main>");
     const QString classic = Page(Render({"classic", file}, "classic"));
     for (const char* part :
          {"<section id=\"s000\">", "<section id=\"s001\">", "<section id=\"s002\">",
@@ -95,9 +95,12 @@ TEST_F(AllSectionsTest, PageAnchorsMarkMissingSectionsAndEscapeLines) {
           "<a href=\"#s001\">Up</a> → 001 [@next]",
           "GOTO @gone → <span class=\"missing\">missing section [@gone]</span>",
           "<td class=\"n\">2</td><td class=\"t\">&lt;Go/@next&gt; &lt;Lost/@nowhere&gt;",
-          "<img src=\"002-a%23b.png\" width=\"401\" height=\"177\"", "image-rendering: pixelated"})
+          "<img src=\"002-a%23b.png\" width=\"401\" height=\"177\"", "image-rendering: pixelated",
+          // A "[@" inside a body ends the drawing: links after it are not the section's.
+          "Line 8 holds “[@”: the preview stops there."})
         EXPECT_TRUE(classic.contains(QString::fromUtf8(part))) << part;
     EXPECT_FALSE(classic.contains("<script")) << "no script on the page";
+    EXPECT_FALSE(classic.contains(">After</a>"));
 
     // The link walk matches names exactly.
     const QString dragon = Page(Render({"dragon", file}, "dragon"));

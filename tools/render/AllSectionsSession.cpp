@@ -21,6 +21,7 @@
 #include "ScriptFindings.h"
 #include "ScriptLineIndex.h"
 #include "SectionFileName.h"
+#include "SectionLabels.h"
 #include "TextBox.h"
 #include "TextFile.h"
 
@@ -101,7 +102,8 @@ bool AllSectionsSession::DrawClassicSections(PreviewPanes& previews, const QStri
     const bool large = m_options.pane == Pane::Large;
     m_picture = large ? previews.Picture3 : previews.Picture1;
     large ? previews.ShowLarge(script) : previews.ShowClassic(script);
-    const ClassicPaneState& state = large ? previews.Large().State() : previews.Classic().State();
+    const ClassicPane& pane = large ? previews.Large() : previews.Classic();
+    const ClassicPaneState& state = pane.State();
     const int count = state.SectionCount;
     // Jumps find the first section of a name, letter case ignored; links are read alike.
     QHash<QString, int> rowOf;
@@ -117,17 +119,15 @@ bool AllSectionsSession::DrawClassicSections(PreviewPanes& previews, const QStri
         section.firstLine = first + 1;
         section.lines = lines.Slice(first, last);
         // The body lines the preview reads, as the parse left them.
-        for (int i = first + 1; i <= last && i < int(state.ScriptLines.size()); ++i) {
-            const QStringView line = state.ScriptLines[size_t(i)];
-            if (line.contains(QLatin1String("[@"))) {
-                section.notes.append(
-                    QStringLiteral("Line %1 holds \"[@\": the preview stops there.").arg(i + 1));
-                break;
-            }
-            for (const MarkupLink& link : ClassicLineLinks(line))
+        const ClassicPane::BodyLines body = pane.SectionBody(k);
+        for (int i = body.First; i < body.Stop; ++i)
+            for (const MarkupLink& link : ClassicLineLinks(state.ScriptLines[size_t(i)]))
                 section.links.push_back(
                     {link.text, link.target, rowOf.value(link.target.toUpper(), -1), link.jump});
-        }
+        // The next label stops every section; a "[@" inside the body stops it early.
+        if (body.Cut && body.Stop <= last)
+            section.notes.append(QStringLiteral("Line %1 holds “[@”: the preview stops there.")
+                                     .arg(body.Stop + 1));
         m_spans.emplace_back(first, last);
         const auto select = [&] {
             large ? previews.SelectLargeSection(k) : previews.SelectClassicSection(k);
@@ -140,13 +140,22 @@ bool AllSectionsSession::DrawClassicSections(PreviewPanes& previews, const QStri
 
 bool AllSectionsSession::DrawLabelledSections(PreviewPanes& previews, const QString& script,
                                               const ScriptLineIndex& lines) {
-    const std::vector<SectionLabel> labels = SectionLabels(script);
+    // Every label as the link walk finds labels, repeated names included.
+    struct Label {
+        qsizetype start;
+        QString name;
+    };
+    std::vector<Label> labels;
+    SectionLabels::ForEach(script, [&](qsizetype start, qsizetype close) {
+        labels.push_back({start, SectionLabels::Name(script, start, close).toString()});
+        return false;
+    });
     // A link opens the first section of its name, so each name is one entry; the lines of the
     // later sections of a name are remembered for a note.
-    std::vector<const SectionLabel*> entries;
+    std::vector<const Label*> entries;
     QHash<QString, int> rowOf;
     std::vector<std::vector<int>> repeats;
-    for (const SectionLabel& label : labels) {
+    for (const Label& label : labels) {
         if (const auto row = rowOf.constFind(label.name); row != rowOf.cend()) {
             repeats[size_t(*row)].push_back(lines.LineOf(label.start));
             continue;
@@ -178,7 +187,7 @@ bool AllSectionsSession::DrawLabelledSections(PreviewPanes& previews, const QStr
 
     const int count = int(entries.size());
     for (int row = 0; row < count; ++row) {
-        const SectionLabel& label = *entries[size_t(row)];
+        const Label& label = *entries[size_t(row)];
         ReviewSection section;
         section.name = label.name;
         // An empty name opens the first section of the script, whatever its name.

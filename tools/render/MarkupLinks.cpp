@@ -1,12 +1,12 @@
 #include "MarkupLinks.h"
 
-#include "ScriptText.h"
+#include "ClassicPane.h"
 
 std::vector<MarkupLink> ClassicLineLinks(QStringView line) {
     std::vector<MarkupLink> links;
-    // The classic reader's jump test and target: everything after the first "@", untrimmed.
-    if (ScriptText::UpperStartsWith(line, QLatin1String("GOTO @"))) {
-        links.push_back({QString(), line.mid(line.indexOf(QLatin1Char('@')) + 1).toString(), true});
+    QStringView jump;
+    if (ClassicPane::JumpTarget(line, &jump)) {
+        links.push_back({QString(), jump.toString(), true});
         return links;
     }
     for (qsizetype open = line.indexOf(QLatin1Char('<')); open >= 0;) {
