@@ -253,11 +253,12 @@ ClassicPane::BodyLines ClassicPane::SectionBody(int k) const {
 int ClassicPane::FindSectionByName(QStringView name) {
     if (!m_lookupValid) {
         m_sectionLookup.clear();
+        m_sectionLookup.reserve(m_state.SectionCount);
         for (int i = m_state.SectionCount - 1; i >= 0; --i)
-            m_sectionLookup.insert(m_state.SectionNames[size_t(i)].toUpper(), i);
+            m_sectionLookup.insert(ScriptText::ToUpper(m_state.SectionNames[size_t(i)]), i);
         m_lookupValid = true;
     }
-    return m_sectionLookup.value(name.toString().toUpper(), -1);
+    return m_sectionLookup.value(ScriptText::ToUpper(name), -1);
 }
 
 void ClassicPane::GotoSection(QStringView name) {

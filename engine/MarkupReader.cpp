@@ -73,7 +73,13 @@ void MarkupReader::ReadAfterSlash(QChar ch) {
     } else if (ch == QLatin1Char('@')) {
         m_runColor = ColorPalette[kLinkColorCode];
     } else {
-        m_tagKeyword += QString(ch).toUpper();
+        // Only the two keywords are ever compared: one longer than both can stop growing.
+        if (m_tagKeyword.size() <= kLongestKeyword) {
+            if (ch.unicode() < 0x80)
+                m_tagKeyword += ch.toUpper();
+            else
+                m_tagKeyword += QString(ch).toUpper();
+        }
         if (m_tagKeyword == QLatin1String("AUTOCOLOR=")) m_tagState = TagState::InColorCode;
         if (m_tagKeyword == QLatin1String("SCOLOR=")) m_tagState = TagState::InColorCode;
     }

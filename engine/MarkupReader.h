@@ -14,6 +14,8 @@ public:
     enum class TagState { PlainText, InTag, AfterSlash, InColorCode, AfterComma };
 
     static constexpr int kLinkColorCode = 151;
+    // The length of "AUTOCOLOR=", the longer colour keyword.
+    static constexpr qsizetype kLongestKeyword = 10;
 
     MarkupReader(ClassicPen& pen, MessageSink& messages);
 

@@ -10,15 +10,14 @@
 SectionPane::SectionPane(PrintTarget& picture, ListTarget* linkList)
     : m_picture(picture), m_linkList(linkList) {}
 
-QString SectionPane::PrepareText(const QString& sectionText, std::vector<qsizetype>* sourceIndex) {
+QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMap) {
     // In one pass: every "#IF" CR LF "#say" goes (left to right, as found in the text), CR and
     // LF go, and each backslash becomes CR LF, the only line breaks from here on.
     const QStringView ifSay = u"#IF\r\n#say";
     const QStringView text(sectionText);
     QString s(text.size() + text.count(QLatin1Char('\\')), Qt::Uninitialized);
     QChar* out = s.data();
-    if (sourceIndex) sourceIndex->resize(size_t(s.size()));
-    qsizetype* index = sourceIndex ? sourceIndex->data() : nullptr;
+    if (sourceMap) sourceMap->Clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (ch == QLatin1Char('#') && text.sliced(i).startsWith(ifSay)) {
@@ -26,9 +25,9 @@ QString SectionPane::PrepareText(const QString& sectionText, std::vector<qsizety
             continue;
         }
         if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) continue;
-        if (index) {
-            index[out - s.constData()] = i;
-            if (ch == QLatin1Char('\\')) index[out - s.constData() + 1] = i;
+        if (sourceMap) {
+            sourceMap->Note(out - s.constData(), i);
+            if (ch == QLatin1Char('\\')) sourceMap->Note(out - s.constData() + 1, i);
         }
         if (ch == QLatin1Char('\\')) {
             *out++ = QLatin1Char('\r');
@@ -38,7 +37,6 @@ QString SectionPane::PrepareText(const QString& sectionText, std::vector<qsizety
         }
     }
     s.truncate(out - s.constData());
-    if (sourceIndex) sourceIndex->resize(size_t(s.size()));
     return s;
 }
 

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 #include "LinkTable.h"
+#include "SourceMap.h"
 
 class ListTarget;
 class PrintTarget;
@@ -29,10 +29,9 @@ public:
     const QStringList& LinkTexts() const { return m_linkTexts; }
 
     // The text as the engine reads it: every "#IF" CR LF "#say" removed, CR and LF removed, each
-    // backslash turned into CR LF. With sourceIndex, entry i receives the index in sectionText
-    // of character i of the result (both characters of a CR LF map to their backslash).
-    static QString PrepareText(const QString& sectionText,
-                               std::vector<qsizetype>* sourceIndex = nullptr);
+    // backslash turned into CR LF. With sourceMap, it tells where in sectionText each character
+    // of the result came from (both characters of a CR LF from their backslash).
+    static QString PrepareText(const QString& sectionText, SourceMap* sourceMap = nullptr);
     // While a drawing prints: the index, in the prepared text, of what is being printed (a
     // character, or the "<" of a tag). Tools that check scripts read it from the print target.
     qsizetype ReadingAt() const { return m_readingAt; }
