@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include "RenderToolFixture.h"
@@ -107,6 +108,19 @@ TEST_F(AllSectionsTest, PageAnchorsMarkMissingSectionsAndEscapeLines) {
     for (const char* part : {"<a href=\"#s001\">Go</a> → 001 [@next]",
                              "Up → <span class=\"missing\">missing section [@NEXT]</span>"})
         EXPECT_TRUE(dragon.contains(QString::fromUtf8(part))) << part;
+}
+
+// The checker's findings, each in the section that holds its line, counted at the top.
+TEST_F(AllSectionsTest, FindingsUnderTheirSections) {
+    const QString file = Write("[@main]\r\nhi <Go/@shop>\r\n[@shop]\r\nok\\\r\n  <Buy/@nowhere>");
+    for (const char* pane : {"classic", "dragon"}) {
+        const QString page = Page(Render({pane, file}, pane));
+        EXPECT_TRUE(page.contains("<p class=\"counts\">1 error, 0 warnings</p>")) << pane;
+        const qsizetype finding = page.indexOf(QFileInfo(file).fileName() + ":5:3</a>: error:");
+        EXPECT_GT(finding, page.indexOf("<section id=\"s001\">")) << pane;
+        EXPECT_GT(page.indexOf("[missing-label]</li>", finding), finding) << pane;
+        EXPECT_TRUE(page.contains("<tr id=\"s001-L5\" class=\"flagged\">")) << pane;
+    }
 }
 
 TEST_F(AllSectionsTest, ScaleTwoMakesEveryPixelASquare) {

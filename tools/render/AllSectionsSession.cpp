@@ -126,8 +126,8 @@ bool AllSectionsSession::DrawClassicSections(PreviewPanes& previews, const QStri
                     {link.text, link.target, rowOf.value(link.target.toUpper(), -1), link.jump});
         // The next label stops every section; a "[@" inside the body stops it early.
         if (body.Cut && body.Stop <= last)
-            section.notes.append(QStringLiteral("Line %1 holds “[@”: the preview stops there.")
-                                     .arg(body.Stop + 1));
+            section.notes.append(
+                QStringLiteral("Line %1 holds “[@”: the preview stops there.").arg(body.Stop + 1));
         m_spans.emplace_back(first, last);
         const auto select = [&] {
             large ? previews.SelectLargeSection(k) : previews.SelectClassicSection(k);

@@ -7,7 +7,7 @@
 #include "RenderOptions.h"
 #include "ReviewSection.h"
 
-// What the script checker finds in text (read from file) with the pane's own reading, sorted by
-// line and column; nothing when this build has no checker.
+// What the script checker finds in text (read from file) with the pane's own reading, with its
+// built-in server labels and every rule, sorted by line and column; nothing when no check ran.
 std::optional<std::vector<ReviewFinding>> ScriptFindings(const QString& file, const QString& text,
                                                          RenderOptions::Pane pane);
