@@ -26,17 +26,29 @@ PreviewPanes::PreviewPanes(LoadedForm& form, MessageSink& messages)
 PreviewPanes::~PreviewPanes() = default;
 
 void PreviewPanes::ShowDragon(const QString& script) {
-    List3->Clear();
-    m_paneC->RenderSectionText(FindSection(script, QString()));
+    DrawDragonSection(FindSection(script, QString()));
 }
 
 void PreviewPanes::ShowTaskLog(const QString& script) {
-    m_paneD->RenderSectionText(FindSection(script, QString()));
-    RebuildTaskLinkList();
+    DrawTaskLogSection(FindSection(script, QString()));
 }
 
 void PreviewPanes::ShowTaskDescription(const QString& script) {
-    m_paneE->RenderSectionText(FindSection(script, QString()));
+    DrawTaskDescriptionSection(FindSection(script, QString()));
+}
+
+void PreviewPanes::DrawDragonSection(const QString& sectionText) {
+    List3->Clear();
+    m_paneC->RenderSectionText(sectionText);
+}
+
+void PreviewPanes::DrawTaskLogSection(const QString& sectionText) {
+    m_paneD->RenderSectionText(sectionText);
+    RebuildTaskLinkList();
+}
+
+void PreviewPanes::DrawTaskDescriptionSection(const QString& sectionText) {
+    m_paneE->RenderSectionText(sectionText);
     RebuildTaskLinkList();
 }
 

@@ -43,6 +43,16 @@ public:
     // Follows the first link of the dragon-style drawing whose target is a section of script.
     void FollowDragonLink(const QString& script);
 
+    // Draws one section's text as the section engines draw a section they reach (the first one
+    // from an editor's change, a linked one from the link list), the link lists filled alike.
+    void DrawDragonSection(const QString& sectionText);
+    void DrawTaskLogSection(const QString& sectionText);
+    void DrawTaskDescriptionSection(const QString& sectionText);
+
+    // The classic engines, for reading their sections.
+    const ClassicPane& Classic() const { return *m_paneA; }
+    const ClassicPane& Large() const { return *m_paneB; }
+
     // The section engines, for watching the links they record.
     const SectionPane& Dragon() const { return *m_paneC; }
     const SectionPane& TaskLog() const { return *m_paneD; }

@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-arphic-uming fonts-wqy-zenhei fonts-dejavu-core fontconfig
   qt6-translations-l10n
   dpkg-dev file appstream desktop-file-utils
+  chromium  # prints the review page in its browser test
 )
 
 missing=()

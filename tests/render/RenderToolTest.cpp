@@ -1,43 +1,10 @@
-#include <gtest/gtest.h>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
-#include "CodePage.h"
+#include "RenderToolFixture.h"
 
 namespace {
 
-struct Result {
-    int exitCode = -1;
-    QStringList lines;
-    QString errors;
-};
-
-class RenderToolTest : public testing::Test {
-protected:
-    QString Write(const QString& text) {
-        const QString path = m_dir.filePath(QStringLiteral("script%1.txt").arg(m_files++));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(CodePage::FromUnicode(text));
-        return path;
-    }
-    static Result Run(const QStringList& arguments) {
-        QProcess process;
-        process.start(QStringLiteral(VELTRANE_RENDER_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(30000));
-        Result result;
-        result.exitCode = process.exitCode();
-        // Windows writes the line ends as CR LF; a CR inside a text is written as "\r".
-        const QString out =
-            QString::fromUtf8(process.readAllStandardOutput().replace("\r\n", "\n"));
-        result.lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        result.errors = QString::fromUtf8(process.readAllStandardError());
-        return result;
-    }
-    QTemporaryDir m_dir;
-    int m_files = 0;
-};
+using RenderToolTest = RenderToolFixture;
 
 // --version and --help answer without a pane or a file.
 TEST_F(RenderToolTest, VersionAndHelp) {
@@ -135,6 +102,14 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableFiles) {
         {{"classic", file, "--select", "x"}, 2},
         {{"classic", file, "--follow", "1"}, 2},
         {{"classic", file, "--bogus", "1"}, 2},
+        {{"classic", file, "--png", "x.png", "--scale", "5"}, 2},
+        {{"classic", file, "--png", "x.png", "--scale", "0"}, 2},
+        {{"notice", file, "--all-sections", m_dir.filePath("n")}, 2},
+        {{"classic", file, "--all-sections", m_dir.filePath("n"), "--select", "0"}, 2},
+        {{"dragon", file, "--all-sections", m_dir.filePath("n"), "--follow", "1"}, 2},
+        {{"classic", file, "--all-sections", ""}, 2},
+        {{"classic", m_dir.filePath("missing.txt"), "--all-sections", m_dir.filePath("n")}, 1},
+        {{"classic", file, "--all-sections", file}, 1},  // a file, not a folder
         {{"classic", m_dir.filePath("missing.txt")}, 1},
         {{"dragon", m_dir.path()}, 1},
     };
@@ -146,6 +121,12 @@ TEST_F(RenderToolTest, BadArgumentsAndUnreadableFiles) {
             EXPECT_TRUE(r.errors.contains("usage: veltrane-render")) << r.errors.toStdString();
         }
     }
+}
+
+TEST_F(RenderToolTest, VersionLine) {
+    const Result r = Run({"--version"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines, QStringList{"veltrane-render " VELTRANE_VERSION});
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ bool ParseCount(const QString& text, int* value) {
 QString RenderOptions::Usage() {
     return QStringLiteral(
         "usage: veltrane-render classic|large|dragon|task-log|task-desc|notice|title FILE "
-        "[--select N] [--follow N] [--png OUT.png]");
+        "[--select N] [--follow N] [--png OUT.png] [--scale N]\n"
+        "       veltrane-render classic|large|dragon|task-log|task-desc FILE --all-sections DIR "
+        "[--scale N]");
 }
 
 QString RenderOptions::Help() {
@@ -57,7 +59,8 @@ bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, 
         }
         const QString& value = arguments[i + 1];
         const bool known = flag == QLatin1String("--select") || flag == QLatin1String("--follow") ||
-                           flag == QLatin1String("--png");
+                           flag == QLatin1String("--png") || flag == QLatin1String("--scale") ||
+                           flag == QLatin1String("--all-sections");
         if (!known) {
             *error = QStringLiteral("unknown option: ") + flag;
             return false;
@@ -66,8 +69,14 @@ bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, 
         if (flag == QLatin1String("--select")) ok = ParseCount(value, &options->select);
         if (flag == QLatin1String("--follow")) ok = ParseCount(value, &options->follow);
         if (flag == QLatin1String("--png")) options->png = value;
+        if (flag == QLatin1String("--all-sections")) {
+            options->allSections = value;
+            ok = !value.isEmpty();
+        }
+        if (flag == QLatin1String("--scale"))
+            ok = ParseCount(value, &options->scale) && options->scale >= 1 && options->scale <= 4;
         if (!ok) {
-            *error = QStringLiteral("bad number for ") + flag + QStringLiteral(": ") + value;
+            *error = QStringLiteral("bad value for ") + flag + QStringLiteral(": ") + value;
             return false;
         }
     }
@@ -79,6 +88,19 @@ bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, 
     if (options->follow > 0 && options->pane != Pane::Dragon) {
         *error = QStringLiteral("--follow needs the dragon pane");
         return false;
+    }
+    if (!options->allSections.isEmpty()) {
+        if (options->pane == Pane::Notice || options->pane == Pane::Title) {
+            *error = QStringLiteral("--all-sections needs a dialogue pane");
+            return false;
+        }
+        // Every section is drawn by itself, so a single picture or click makes no sense.
+        if (options->select >= 0 || options->follow > 0 || !options->png.isEmpty()) {
+            *error = QStringLiteral(
+                "--all-sections draws every section: no --select, --follow "
+                "or --png with it");
+            return false;
+        }
     }
     return true;
 }

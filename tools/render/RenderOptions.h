@@ -9,9 +9,11 @@ struct RenderOptions {
 
     Pane pane = Pane::Classic;
     QString file;
-    int select = -1;  // row of the section list to click, or -1
-    int follow = 0;   // clicks on the link list
-    QString png;      // where to write the preview picture, or empty
+    int select = -1;      // row of the section list to click, or -1
+    int follow = 0;       // clicks on the link list
+    QString png;          // where to write the preview picture, or empty
+    QString allSections;  // folder for a picture of every section and the review page, or empty
+    int scale = 1;        // pictures are written this many times larger (1 to 4)
 
     static QString Usage();
     // What the panes and options mean, for --help.

@@ -9,6 +9,7 @@
 #include "MessageBoxSink.h"
 #include "NoticePreview.h"
 #include "PictureBox.h"
+#include "PictureScale.h"
 #include "PreviewPanes.h"
 #include "TextBox.h"
 #include "TextFile.h"
@@ -87,9 +88,10 @@ int RenderSession::Run() {
     QObject::disconnect(picture, nullptr, nullptr, nullptr);
     std::fflush(stdout);
     // The title label lies over its picture as a window of its own.
-    const QImage shown = m_options.pane == RenderOptions::Pane::Title
-                             ? picture->grab(picture->rect()).toImage()
-                             : picture->Image();
+    const QImage shown = ScaleUp(m_options.pane == RenderOptions::Pane::Title
+                                     ? picture->grab(picture->rect()).toImage()
+                                     : picture->Image(),
+                                 m_options.scale);
     if (!m_options.png.isEmpty() && !shown.save(m_options.png, "PNG")) {
         std::fprintf(stderr, "veltrane-render: cannot write %s\n", qPrintable(m_options.png));
         return 1;

@@ -1,7 +1,8 @@
 // veltrane-render: draws the preview of a script, notice or title headlessly and reports every
 // drawing event.
 //
-//   veltrane-render PANE FILE [--select N] [--follow N] [--png OUT.png]
+//   veltrane-render PANE FILE [--select N] [--follow N] [--png OUT.png] [--scale N]
+//   veltrane-render PANE FILE --all-sections DIR [--scale N]
 //   veltrane-render --help | --version
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "AllSectionsSession.h"
 #include "ColorListMod.h"
 #include "FontSetup.h"
 #include "Headless.h"
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        std::printf("veltrane-render %s\n", VELTRANE_VERSION);
+        return 0;
+    }
 
     RenderOptions options;
     QString error;
@@ -39,5 +45,6 @@ int main(int argc, char** argv) {
     }
     FontSetup::Install();
     ColorListMod::FillColorPalette();
+    if (!options.allSections.isEmpty()) return AllSectionsSession(options).Run();
     return RenderSession(options).Run();
 }
