@@ -46,11 +46,20 @@ public:
         for (const Line& line : m_lines)
             if (IsLabel(line.text))
                 m_labels.insert(line.text.mid(2, line.text.size() - 3).toString().toLower());
+        // Condition and action lines are never drawn: only their GOTO lines count.
+        bool inBlock = false;
         for (const Line& line : m_lines) {
-            if (IsStructure(line.text)) continue;
-            if (ScriptText::UpperStartsWith(line.text, QLatin1String("GOTO @")))
-                CheckTarget(line, 0, line.text.size(), line.text.mid(6));
-            else
+            const QStringView text = line.text;
+            if (IsLabel(text) || text == QLatin1String("{") || text == QLatin1String("}") ||
+                ScriptText::UpperEquals(text, QLatin1String("#SAY")))
+                inBlock = false;
+            else if (ScriptText::UpperEquals(text, QLatin1String("#IF")) ||
+                     ScriptText::UpperEquals(text, QLatin1String("#ACT")))
+                inBlock = true;
+            if (IsStructure(text)) continue;
+            if (ScriptText::UpperStartsWith(text, QLatin1String("GOTO @")))
+                CheckTarget(line, 0, text.size(), text.mid(6));
+            else if (!inBlock)
                 CheckTags(line);
         }
         return m_findings;

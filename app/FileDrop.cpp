@@ -19,19 +19,38 @@ QString FileDrop::DroppedFile(const QMimeData* data) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+namespace {
+
+// Files from a file manager: never text for the script, whether they can be opened or not.
+bool CarriesFiles(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return true;
+    return false;
+}
+
+}  // namespace
+
 bool FileDrop::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);
-            if (DroppedFile(drag->mimeData()).isEmpty()) break;
-            drag->acceptProposedAction();
+            if (!CarriesFiles(drag->mimeData())) break;
+            if (DroppedFile(drag->mimeData()).isEmpty())
+                drag->ignore();
+            else
+                drag->acceptProposedAction();
             return true;
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
+            if (!CarriesFiles(drop->mimeData())) break;
             const QString path = DroppedFile(drop->mimeData());
-            if (path.isEmpty()) break;
+            if (path.isEmpty()) {
+                drop->ignore();
+                return true;
+            }
             drop->acceptProposedAction();
             QMetaObject::invokeMethod(
                 this, [this, path] { emit Dropped(path); }, Qt::QueuedConnection);

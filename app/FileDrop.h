@@ -8,7 +8,8 @@ class QPlainTextEdit;
 
 // Lets a file be dropped on an editor. A drag that carries exactly one local file is taken
 // whole (not inserted as text); its drop reports the file's path once the drag has ended, so
-// what follows may ask questions. Any other drag (text moved within the editor) is left alone.
+// what follows may ask questions. A drag of several files or of a folder is refused; any other
+// drag (text moved within the editor) is left to the editor.
 class FileDrop : public QObject {
     Q_OBJECT
 public:
