@@ -14,6 +14,10 @@
 
 namespace {
 
+// How long the editor has to be left alone before its text is checked: typing runs on without
+// a check after every key, and the findings still follow a pause at once.
+constexpr int kQuietMs = 40;
+
 QRgb UnderlineColor(ScriptFinding::Severity severity) {
     switch (severity) {
         case ScriptFinding::Severity::Error:
@@ -31,7 +35,7 @@ QRgb UnderlineColor(ScriptFinding::Severity severity) {
 FindingMarks::FindingMarks(TextBox* editor, CheckPane pane, ScriptChecker checker)
     : QObject(editor), m_editor(editor), m_pane(pane), m_checker(std::move(checker)) {
     m_idle.setSingleShot(true);
-    m_idle.setInterval(0);  // as soon as the events waiting now are handled
+    m_idle.setInterval(kQuietMs);
     connect(&m_idle, &QTimer::timeout, this, &FindingMarks::Launch);
     connect(&m_watcher, &QFutureWatcherBase::finished, this, &FindingMarks::OnChecked);
     connect(editor, &TextBox::Change, this, &FindingMarks::OnEdited);

@@ -12,9 +12,9 @@ class TextBox;
 
 // Shows the findings of the checks in a script editor: a wavy underline under each construct,
 // its message and rule when the pointer rests on it, F8 and Shift+F8 to move the cursor to the
-// next and previous one. The check runs on a worker thread once the event loop is idle after
-// an edit; edits made meanwhile are gathered into one next check, and a result that a newer
-// edit has overtaken is dropped, so typing never waits for it.
+// next and previous one. The check runs on a worker thread once the editor has been idle for a
+// moment after an edit; edits made meanwhile are gathered into one next check, and a result
+// that a newer edit has overtaken is dropped, so typing never waits for it.
 class FindingMarks : public QObject {
     Q_OBJECT
 public:

@@ -99,7 +99,10 @@ TEST_F(FindingMarksTest, ChecksCoalesceAndStaleResultsAreDropped) {
     auto* marks = new FindingMarks(&editor, CheckPane::Classic, slow);
     int shown = 0;
     QObject::connect(marks, &FindingMarks::Shown, [&shown] { ++shown; });
-    QTest::qWait(20);  // the first check is running
+    ASSERT_TRUE(QTest::qWaitFor([&] {  // the first check is running
+        const QMutexLocker lock(&mutex);
+        return !checked.isEmpty();
+    }));
     editor.SetText("b");
     editor.SetText("c");
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown > 0; }, 5000));
