@@ -228,29 +228,37 @@ void ClassicPane::DrawSectionBody(int k) {
     m_picture.Cls();
     m_state.LineCursor = 0;
     m_pen.Reset();
-    const qint32 end = m_state.SectionStarts[size_t(k) + 1];
-    const qint32 lastLine = qint32(m_state.ScriptLines.size()) - 1;
-    m_state.LineCursor = m_state.SectionStarts[size_t(k)] + 1;
-    while (m_state.LineCursor <= end) {
-        const QStringView line = m_state.ScriptLines[size_t(m_state.LineCursor)];
-        if (line.contains(QLatin1String("[@"))) {
-            m_state.LineCursor = lastLine;
-            return;
-        }
-        RenderLine(line);
+    const BodyLines body = SectionBody(k);
+    for (m_state.LineCursor = body.First; m_state.LineCursor < body.Stop; ++m_state.LineCursor) {
+        RenderLine(m_state.ScriptLines[size_t(m_state.LineCursor)]);
         if (m_pendingJump >= 0) return;
-        ++m_state.LineCursor;
     }
+    if (body.Cut) m_state.LineCursor = qint32(m_state.ScriptLines.size()) - 1;
+}
+
+ClassicPane::BodyLines ClassicPane::SectionBody(int k) const {
+    const qint32 end = m_state.SectionStarts[size_t(k) + 1];
+    BodyLines body;
+    body.First = m_state.SectionStarts[size_t(k)] + 1;
+    for (body.Stop = body.First; body.Stop <= end; ++body.Stop) {
+        // Any "[@" ends the drawing: the next label, or one inside the dialogue text.
+        if (m_state.ScriptLines[size_t(body.Stop)].contains(QLatin1String("[@"))) {
+            body.Cut = true;
+            break;
+        }
+    }
+    return body;
 }
 
 int ClassicPane::FindSectionByName(QStringView name) {
     if (!m_lookupValid) {
         m_sectionLookup.clear();
+        m_sectionLookup.reserve(m_state.SectionCount);
         for (int i = m_state.SectionCount - 1; i >= 0; --i)
-            m_sectionLookup.insert(m_state.SectionNames[size_t(i)].toUpper(), i);
+            m_sectionLookup.insert(ScriptText::ToUpper(m_state.SectionNames[size_t(i)]), i);
         m_lookupValid = true;
     }
-    return m_sectionLookup.value(name.toString().toUpper(), -1);
+    return m_sectionLookup.value(ScriptText::ToUpper(name), -1);
 }
 
 void ClassicPane::GotoSection(QStringView name) {
@@ -264,10 +272,16 @@ void ClassicPane::GotoSection(QStringView name) {
     m_pendingJump = target;
 }
 
+bool ClassicPane::JumpTarget(QStringView line, QStringView* target) {
+    if (!ScriptText::UpperStartsWith(line, QLatin1String("GOTO @"))) return false;
+    *target = line.mid(line.indexOf(QLatin1Char('@')) + 1);
+    return true;
+}
+
 void ClassicPane::RenderLine(QStringView line) {
     if (line.isEmpty()) return;
-    if (ScriptText::UpperStartsWith(line, QLatin1String("GOTO @"))) {
-        GotoSection(line.mid(line.indexOf(QLatin1Char('@')) + 1));
+    if (QStringView target; JumpTarget(line, &target)) {
+        GotoSection(target);
         return;
     }
     MarkupReader(m_pen, m_messages).RenderLine(line);

@@ -24,6 +24,21 @@ public:
 
     const ClassicPaneState& State() const { return m_state; }
 
+    // The lines the renderer reads for section k (0 <= k < SectionCount): from the line after
+    // its label up to, not including, Stop. Cut is true when Stop is a line holding "[@" inside
+    // the body, which ends the drawing there; otherwise Stop is one past the section's end.
+    struct BodyLines {
+        qint32 First = 0;
+        qint32 Stop = 0;
+        bool Cut = false;
+    };
+    BodyLines SectionBody(int k) const;
+    // The first section named name, compared in upper case as a jump compares; -1 for none.
+    int FindSectionByName(QStringView name);
+    // True when the line is a jump ("GOTO @" in any case), with the name it jumps to: everything
+    // after its first "@", unchanged.
+    static bool JumpTarget(QStringView line, QStringView* target);
+
 private:
     const char16_t* SourceChars() const;
     void ClearLines();
@@ -49,7 +64,6 @@ private:
     // that matches no section, or a section already being drawn in the current chain of jumps,
     // is ignored.
     void GotoSection(QStringView name);
-    int FindSectionByName(QStringView name);
 
     ClassicPaneState m_state;
     PrintTarget& m_picture;

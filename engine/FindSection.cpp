@@ -2,32 +2,12 @@
 
 #include <QHash>
 
-#include "ForwardSearch.h"
+#include "SectionLabels.h"
 
 namespace {
 
-// Calls visit(start, close) for every label "[@...]" in text order, where start is the "[" and
-// close the first "]" after it, until visit returns true.
-template <typename Visit>
-void ForEachLabel(QStringView view, Visit visit) {
-    ForwardSearch closing(view, QLatin1Char(']'));
-    for (qsizetype i = view.indexOf(QLatin1String("[@")); i >= 0;
-         i = view.indexOf(QLatin1String("[@"), i + 1)) {
-        const qsizetype close = closing.From(i);
-        if (close < 0) return;  // no "]" from here on, so no later label can close either
-        if (visit(i, close)) return;
-    }
-}
-
-QStringView LabelName(QStringView view, qsizetype start, qsizetype close) {
-    return view.mid(start + 2, close - start - 2);
-}
-
 QString SectionText(QStringView view, qsizetype start, qsizetype close) {
-    // The character right after the "]" is never taken as the end of the section.
-    const qsizetype next = view.indexOf(QLatin1Char('['), close + 2);
-    const qsizetype end = next < 0 ? view.size() : next;
-    return view.mid(start, end - start).toString();
+    return view.mid(start, SectionLabels::SectionEnd(view, close) - start).toString();
 }
 
 }  // namespace
@@ -35,8 +15,8 @@ QString SectionText(QStringView view, qsizetype start, qsizetype close) {
 QString FindSection(const QString& text, const QString& name) {
     const QStringView view(text);
     QString found;
-    ForEachLabel(view, [&](qsizetype start, qsizetype close) {
-        if (!name.isEmpty() && LabelName(view, start, close) != name) return false;
+    SectionLabels::ForEach(view, [&](qsizetype start, qsizetype close) {
+        if (!name.isEmpty() && SectionLabels::Name(view, start, close) != name) return false;
         found = SectionText(view, start, close);
         return true;
     });
@@ -52,7 +32,7 @@ std::pair<int, QString> FindFirstSection(const QString& text, const QStringList&
     qsizetype bestStart = 0;
     qsizetype bestClose = 0;
     bool first = true;
-    ForEachLabel(view, [&](qsizetype start, qsizetype close) {
+    SectionLabels::ForEach(view, [&](qsizetype start, qsizetype close) {
         auto consider = [&](int rank) {
             if (best < 0 || rank < best) {
                 best = rank;
@@ -66,7 +46,7 @@ std::pair<int, QString> FindFirstSection(const QString& text, const QStringList&
                 consider(*empty);
             first = false;
         }
-        const auto hit = rankOf.constFind(LabelName(view, start, close).toString());
+        const auto hit = rankOf.constFind(SectionLabels::Name(view, start, close).toString());
         if (hit != rankOf.cend()) {
             consider(*hit);
             rankOf.erase(hit);  // later labels of the same name never win

@@ -8,15 +8,6 @@
 #include "Rounding.h"
 #include "ScriptText.h"
 
-namespace {
-
-const QString kNoColorCode =
-    QStringLiteral("“AUTOCOLOR或SCOLOR”没有输入颜色代码！请输入颜色代码！否则显示默认颜色。");
-const QString kSpaceInColorCode = QStringLiteral("“AUTOCOLOR或SCOLOR”颜色格式错误！不能有空格！");
-const QString kColorOutOfRange = QStringLiteral("颜色参数错误！请输入颜色参数（0-255）");
-
-}  // namespace
-
 MarkupReader::MarkupReader(ClassicPen& pen, MessageSink& messages)
     : m_pen(pen), m_messages(messages) {}
 
@@ -82,7 +73,13 @@ void MarkupReader::ReadAfterSlash(QChar ch) {
     } else if (ch == QLatin1Char('@')) {
         m_runColor = ColorPalette[kLinkColorCode];
     } else {
-        m_tagKeyword += QString(ch).toUpper();
+        // Only the two keywords are ever compared: one longer than both can stop growing.
+        if (m_tagKeyword.size() <= kLongestKeyword) {
+            if (ch.unicode() < 0x80)
+                m_tagKeyword += ch.toUpper();
+            else
+                m_tagKeyword += QString(ch).toUpper();
+        }
         if (m_tagKeyword == QLatin1String("AUTOCOLOR=")) m_tagState = TagState::InColorCode;
         if (m_tagKeyword == QLatin1String("SCOLOR=")) m_tagState = TagState::InColorCode;
     }
@@ -101,19 +98,19 @@ void MarkupReader::ReadColorCode(QChar ch) {
 void MarkupReader::CloseColorTag() {
     if (ColorCode::LeadingValue(m_colorDigits) == 0) {
         DrawPendingRun(PreviewColors::kRed);
-        m_messages.ShowMessage(kNoColorCode);
+        m_messages.ShowMessage(ColorCode::kNoCodeMessage);
         return;
     }
     // The two faults below leave the tag open: what follows is read as more of the code.
     if (m_colorDigits.contains(QLatin1Char(' '))) {
         m_colorDigits.remove(QLatin1Char(' '));
-        m_messages.ShowMessage(kSpaceInColorCode);
+        m_messages.ShowMessage(ColorCode::kSpaceMessage);
         return;
     }
     const auto index =
         m_colorDigits.size() <= 3 ? ColorCode::PaletteIndex(m_colorDigits) : std::nullopt;
     if (!index) {
-        m_messages.ShowMessage(kColorOutOfRange);
+        m_messages.ShowMessage(ColorCode::kRangeMessage);
         return;
     }
     m_runColor = ColorPalette[size_t(*index)];

@@ -14,14 +14,24 @@ public:
     enum class TagState { PlainText, InTag, AfterSlash, InColorCode, AfterComma };
 
     static constexpr int kLinkColorCode = 151;
+    // The length of "AUTOCOLOR=", the longer colour keyword.
+    static constexpr qsizetype kLongestKeyword = 10;
 
     MarkupReader(ClassicPen& pen, MessageSink& messages);
 
     void RenderLine(QStringView line);
 
-private:
-    // Returns false when the rest of the line is not to be read.
+    // Reads the next character of the line; false when the rest of the line is not to be read.
+    // RenderLine is this for every character; tools that check scripts call it themselves to
+    // watch the reader's state between characters.
     bool ReadChar(QChar ch);
+    TagState State() const { return m_tagState; }
+    // The colour the next tag closing after its slash is drawn in.
+    quint32 RunColor() const { return m_runColor; }
+    // The colour code read so far on this line (spaces taken out after the space message).
+    const QString& ColorDigits() const { return m_colorDigits; }
+
+private:
     void ReadPlain(QChar ch);
     void ReadInTag(QChar ch);
     void ReadAfterSlash(QChar ch);

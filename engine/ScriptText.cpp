@@ -8,9 +8,21 @@ char16_t UpperCase(char16_t ch) {
     return QChar(ch).toUpper().unicode();
 }
 
+QString ToUpper(QStringView text) {
+    QString upper(text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(upper.data());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t ch = text[i].unicode();
+        if (ch >= 0x80) return text.toString().toUpper();
+        out[i] = ch >= u'a' && ch <= u'z' ? char16_t(ch - 32) : ch;
+    }
+    return upper;
+}
+
 const QString& CharText(QChar ch) {
-    // Direct-mapped on the low byte; the engines run on the user-interface thread only.
-    static std::array<QString, 256> recent;
+    // Direct-mapped on the low byte; one table a thread, as a checker may read scripts on
+    // several threads at once.
+    thread_local std::array<QString, 256> recent;
     QString& slot = recent[ch.unicode() & 0xFF];
     if (slot.size() != 1 || slot[0] != ch) slot = QString(ch);
     return slot;

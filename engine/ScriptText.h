@@ -75,6 +75,10 @@ inline bool UpperEquals(QStringView text, QLatin1String upper) {
     return text.size() == upper.size() && UpperStartsWith(text, upper);
 }
 
+// The text in upper case, as QString::toUpper gives it; ASCII text without a trip through the
+// full case tables.
+QString ToUpper(QStringView text);
+
 // A one-character string, shared: the engines print character by character, and this spares
 // an allocation for each.
 const QString& CharText(QChar ch);

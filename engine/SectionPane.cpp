@@ -10,21 +10,29 @@
 SectionPane::SectionPane(PrintTarget& picture, ListTarget* linkList)
     : m_picture(picture), m_linkList(linkList) {}
 
-QString SectionPane::PrepareText(const QString& sectionText) {
+QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMap) {
     // In one pass: every "#IF" CR LF "#say" goes (left to right, as found in the text), CR and
     // LF go, and each backslash becomes CR LF, the only line breaks from here on.
     const QStringView ifSay = u"#IF\r\n#say";
     const QStringView text(sectionText);
     QString s(text.size() + text.count(QLatin1Char('\\')), Qt::Uninitialized);
     QChar* out = s.data();
+    if (sourceMap) sourceMap->Clear();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (ch == QLatin1Char('#') && text.sliced(i).startsWith(ifSay)) {
             i += ifSay.size() - 1;
-        } else if (ch == QLatin1Char('\\')) {
+            continue;
+        }
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) continue;
+        if (sourceMap) {
+            sourceMap->Note(out - s.constData(), i);
+            if (ch == QLatin1Char('\\')) sourceMap->Note(out - s.constData() + 1, i);
+        }
+        if (ch == QLatin1Char('\\')) {
             *out++ = QLatin1Char('\r');
             *out++ = QLatin1Char('\n');
-        } else if (ch != QLatin1Char('\r') && ch != QLatin1Char('\n')) {
+        } else {
             *out++ = ch;
         }
     }
@@ -33,8 +41,11 @@ QString SectionPane::PrepareText(const QString& sectionText) {
 }
 
 void SectionPane::RenderSectionText(const QString& sectionText) {
+    RenderPreparedText(PrepareText(sectionText));
+}
+
+void SectionPane::RenderPreparedText(const QString& s) {
     m_picture.Cls();
-    const QString s = PrepareText(sectionText);
     m_links.Reset();
     m_linkTexts.clear();
     const QStringView view(s);
@@ -42,6 +53,7 @@ void SectionPane::RenderSectionText(const QString& sectionText) {
     ForwardSearch closeTag(view, QLatin1Char('>'));
     const qsizetype len = view.size();
     for (qsizetype i = 0; i < len; ++i) {
+        m_readingAt = i;
         const QChar ch = view[i];
         const QChar next = i + 1 < len ? view[i + 1] : QChar();
         if (ch == QLatin1Char('[') && next == QLatin1Char('@')) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <functional>
+
+#include "GlyphCache.h"
+#include "PrintTarget.h"
+
+// A print target that draws nothing: it keeps the print position as a picture box in pixels
+// does, measures text with the preview font's own glyph metrics, and tells a watcher about every
+// printed line whose cell reaches past the right or bottom edge of the visible picture.
+class MeasuringTarget : public PrintTarget {
+public:
+    // pastRight and pastBottom in pixels, 0 where that edge is not crossed.
+    using Watcher = std::function<void(int pastRight, int pastBottom)>;
+
+    // The glyphs are the preview font's; they outlive the target.
+    MeasuringTarget(GlyphCache& glyphs, QPoint origin, QSize visible);
+
+    void SetWatcher(Watcher watcher) { m_watcher = std::move(watcher); }
+    double LineHeight() const { return m_lineHeight; }
+
+    void Cls() override;
+    double CurrentX() const override { return m_x; }
+    double CurrentY() const override { return m_y; }
+    void SetCurrentX(double x) override { m_x = x; }
+    void SetCurrentY(double y) override { m_y = y; }
+    void SetForeColor(quint32) override {}
+    void Print(const QString& text, bool keepLineOpen) override;
+    void PrintNewLine() override;
+    double TextWidth(const QString& text) const override;
+    double TextHeight(const QString& text) const override;
+
+private:
+    // One line of text at the print position; returns its width.
+    double PrintLine(const QString& line);
+
+    GlyphCache& m_glyphs;
+    double m_lineHeight;
+    QPoint m_origin;
+    QSize m_visible;
+    double m_x = 0;
+    double m_y = 0;
+    Watcher m_watcher;
+};
