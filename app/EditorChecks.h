@@ -2,8 +2,7 @@
 
 #include "ScriptFinding.h"
 
-// The checks the script editors run on their text: links and GOTO lines to sections the script
-// lacks ("missing-label"), colour codes the classic preview complains about ("colour-code"),
-// and a "<" the line never closes ("unclosed-tag"). Lines are read as the previews read them:
-// split at CR LF, trimmed of spaces, labels, markers, braces and remarks set apart.
-QList<ScriptFinding> CheckScript(const QString& text, CheckPane pane);
+// The script checks for an editor: every rule of the checker over the pane's own reading of the
+// text, as `veltrane-check --pane` reports them. Keeps one checker per pane for the thread it
+// runs on, so the pane fonts are measured once.
+QList<ScriptFinding> CheckEditorScript(const QString& text, CheckPane pane);

@@ -18,6 +18,31 @@ namespace {
 // a check after every key, and the findings still follow a pause at once.
 constexpr int kQuietMs = 40;
 
+// One thread runs the checks of every editor, one after another: the checker's font caches
+// belong to a thread, and the checks never take both cores from the window.
+QThreadPool& CheckThread() {
+    static QThreadPool* pool = [] {
+        auto* threads = new QThreadPool;
+        threads->setMaxThreadCount(1);
+        threads->setExpiryTimeout(-1);
+        return threads;
+    }();
+    return *pool;
+}
+
+// Where a construct of unknown length ends: a tag at its ">", anything else at the next space.
+int ConstructLength(const QString& line, int start) {
+    if (start >= line.size()) return 1;
+    if (line[start] == QLatin1Char('<')) {
+        const qsizetype close = line.indexOf(QLatin1Char('>'), start);
+        return int((close < 0 ? line.size() : close + 1) - start);
+    }
+    int end = start + 1;
+    while (end < line.size() && !line[end].isSpace())
+        ++end;
+    return end - start;
+}
+
 QRgb UnderlineColor(ScriptFinding::Severity severity) {
     switch (severity) {
         case ScriptFinding::Severity::Error:
@@ -32,7 +57,7 @@ QRgb UnderlineColor(ScriptFinding::Severity severity) {
 
 }  // namespace
 
-FindingMarks::FindingMarks(TextBox* editor, CheckPane pane, ScriptChecker checker)
+FindingMarks::FindingMarks(TextBox* editor, CheckPane pane, FindingSource checker)
     : QObject(editor), m_editor(editor), m_pane(pane), m_checker(std::move(checker)) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(kQuietMs);
@@ -65,7 +90,7 @@ void FindingMarks::Launch() {
     auto promise = std::make_shared<QPromise<QList<ScriptFinding>>>();
     m_watcher.setFuture(promise->future());
     promise->start();
-    QThreadPool::globalInstance()->start(
+    CheckThread().start(
         [promise, text = m_editor->Text(), pane = m_pane, checker = m_checker]() mutable {
             promise->addResult(checker(text, pane));
             text.clear();  // before the editor's next edit has to copy it
@@ -97,16 +122,15 @@ void FindingMarks::ShowMarks() {
             m_marksComplete = false;  // not shown yet
             continue;
         }
-        // One character to the end of the line stand for a construct of unknown length.
         const int lineLength = block.length() - 1;
         const int start = qBound(0, finding.column - 1, qMax(lineLength - 1, 0));
-        const int length = finding.length > 0 ? finding.length : lineLength - start;
+        const int length =
+            finding.length > 0 ? finding.length : ConstructLength(block.text(), start);
+        const int end = qMin(start + qMax(length, 1), qMax(lineLength, 1));
         QTextEdit::ExtraSelection mark;
         mark.cursor = QTextCursor(block);
         mark.cursor.setPosition(block.position() + start);
-        mark.cursor.setPosition(
-            block.position() + qMin(start + qMax(length, 1), qMax(lineLength, 1)),
-            QTextCursor::KeepAnchor);
+        mark.cursor.setPosition(block.position() + end, QTextCursor::KeepAnchor);
         mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
         mark.format.setUnderlineColor(QColor(UnderlineColor(finding.severity)));
         mark.format.setProperty(QTextFormat::UserProperty, finding.message + QStringLiteral(" [") +

@@ -18,7 +18,7 @@ class TextBox;
 class FindingMarks : public QObject {
     Q_OBJECT
 public:
-    FindingMarks(TextBox* editor, CheckPane pane, ScriptChecker checker);
+    FindingMarks(TextBox* editor, CheckPane pane, FindingSource checker);
     ~FindingMarks() override;
 
     // The findings shown, in the checker's order.
@@ -45,7 +45,7 @@ private:
 
     TextBox* m_editor;
     CheckPane m_pane;
-    ScriptChecker m_checker;
+    FindingSource m_checker;
     QTimer m_idle;
     QFutureWatcher<QList<ScriptFinding>> m_watcher;
     quint64 m_edits = 0;         // raised by every edit

@@ -4,7 +4,9 @@
 #include <QString>
 #include <functional>
 
-// One problem a check found in a script, at the first character of its construct.
+#include "CheckOptions.h"
+
+// One problem a check found in an editor's script, at the first character of its construct.
 struct ScriptFinding {
     enum class Severity { Error, Warning, Note };
 
@@ -16,9 +18,7 @@ struct ScriptFinding {
     QString message;
 };
 
-// Whose reading of the script the checks follow: the pane of the editor.
-enum class CheckPane { Classic, Large, Dragon, Task };
-
-// Checks a whole script as the given pane reads it. Runs on a worker thread, so it may use
-// nothing but its arguments and what never changes after start-up (the palette).
-using ScriptChecker = std::function<QList<ScriptFinding>(const QString& text, CheckPane pane)>;
+// Checks a whole script as the given pane reads it. Runs on the editors' check thread, so it
+// may use nothing but its arguments, what never changes after start-up (the palette, the font
+// substitutions) and that thread's own state.
+using FindingSource = std::function<QList<ScriptFinding>(const QString& text, CheckPane pane)>;

@@ -122,10 +122,10 @@ void form1::ConnectScriptAids() {
                                                       {Text2, CheckPane::Dragon},
                                                       {Text3, CheckPane::Large},
                                                       {Text6, CheckPane::Task},
-                                                      {Text7, CheckPane::Task}};
+                                                      {Text7, CheckPane::TaskDescription}};
     for (const auto& [editor, pane] : editors) {
         new ScriptHighlighter(editor);
-        new FindingMarks(editor, pane, CheckScript);
+        new FindingMarks(editor, pane, CheckEditorScript);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QThread>
 
 #include "ColorListMod.h"
-#include "EditorChecks.h"
 #include "FontSetup.h"
 #include "MessageBoxRecorder.h"
 #include "TextBox.h"
@@ -86,7 +85,7 @@ TEST_F(FindingMarksTest, UnderlineFollowsTheFaultInTheWindow) {
 TEST_F(FindingMarksTest, ChecksCoalesceAndStaleResultsAreDropped) {
     QMutex mutex;
     QStringList checked;
-    const ScriptChecker slow = [&](const QString& text, CheckPane) {
+    const FindingSource slow = [&](const QString& text, CheckPane) {
         {
             const QMutexLocker lock(&mutex);
             checked << text;
@@ -112,36 +111,6 @@ TEST_F(FindingMarksTest, ChecksCoalesceAndStaleResultsAreDropped) {
     EXPECT_EQ(marks->Findings()[0].message, "c");
     const QMutexLocker lock(&mutex);
     EXPECT_EQ(checked, (QStringList{"a", "c"}));
-}
-
-TEST(EditorChecks, FindsTheFaultsAtTheirConstructs) {
-    ColorListMod::FillColorPalette();
-    const struct {
-        QString script;
-        int line, column, length;
-        const char* rule;
-    } cases[] = {
-        {"[@main]\r\n  <a/@Nowhere>", 2, 3, 12, "missing-label"},
-        {"[@main]\r\nGOTO @lost", 2, 1, 10, "missing-label"},
-        {"[@main]\r\nab<c", 2, 3, 2, "unclosed-tag"},
-        {"[@main]\r\n<t/AUTOCOLOR=>", 2, 1, 14, "colour-code"},
-        {"[@main]\r\n<t/SCOLOR=1 2>", 2, 1, 14, "colour-code"},
-        {"[@main]\r\n<t/SCOLOR=300>", 2, 1, 14, "colour-code"},
-    };
-    for (const auto& c : cases) {
-        const QList<ScriptFinding> findings = CheckScript(c.script, CheckPane::Classic);
-        ASSERT_EQ(findings.size(), 1) << c.script.toStdString();
-        EXPECT_EQ(findings[0].line, c.line) << c.script.toStdString();
-        EXPECT_EQ(findings[0].column, c.column) << c.script.toStdString();
-        EXPECT_EQ(findings[0].length, c.length) << c.script.toStdString();
-        EXPECT_EQ(findings[0].rule, c.rule);
-    }
-    // Clean: labels in any case, server sections, prefix labels, input prompts, markers and
-    // remarks that are never drawn.
-    const QString clean =
-        "[@Main]\r\n#IF\r\n<x/@nowhere>\r\n#SAY\r\n<a/@main> <b/@close> <c/@Item_9> <d/@@ask>\r\n"
-        "(<note>\r\n<t/AUTOCOLOR=133>\r\n[@Item_]";
-    EXPECT_TRUE(CheckScript(clean, CheckPane::Classic).isEmpty());
 }
 
 }  // namespace
