@@ -16,7 +16,7 @@ namespace {
 
 // How long the editor has to be left alone before its text is checked: typing runs on without
 // a check after every key, and the findings still follow a pause at once.
-constexpr int kQuietMs = 40;
+constexpr int kQuietMs = 20;
 
 // One thread runs the checks of every editor, one after another: the checker's font caches
 // belong to a thread, and the checks never take both cores from the window.
