@@ -1,6 +1,12 @@
 #include "form1.h"
 
-#include "FileActions.h"
+#include <QCloseEvent>
+#include <QShortcut>
+
+#include "EditorChecks.h"
+#include "EditorGuard.h"
+#include "FileDrop.h"
+#include "FindingMarks.h"
 #include "Label.h"
 #include "ListBox.h"
 #include "LoadedForm.h"
@@ -8,6 +14,7 @@
 #include "PictureBox.h"
 #include "PreviewPanes.h"
 #include "Resources.h"
+#include "ScriptHighlighter.h"
 #include "TextBox.h"
 #include "TitlePreview.h"
 #include "YCommand.h"
@@ -17,11 +24,17 @@
 form1::form1(bool withSamples, QWidget* parent) : QWidget(parent) {
     m_form = std::make_unique<LoadedForm>(StoredForm::FromResource(QStringLiteral("form1")), this);
     m_previews = std::make_unique<PreviewPanes>(*m_form, m_messages);
+    m_guard = std::make_unique<EditorGuard>();
     FindControls();
     ConnectHandlers();
     ConnectFileButtons();
+    ConnectFileKeys();
+    ConnectScriptAids();
     if (withSamples) FillSamples();
     Form_Load();
+    // What the editors hold now is what closing or opening may not lose unasked.
+    for (const FileEditor& fileEditor : FileEditors())
+        m_guard->Watch(fileEditor.editor, TabCaptionOf(fileEditor));
 }
 
 form1::~form1() = default;
@@ -65,23 +78,80 @@ void form1::ConnectHandlers() {
     connect(xButton3, &xButton::Click, this, &form1::xButton3_Click);
 }
 
+QList<form1::FileEditor> form1::FileEditors() const {
+    return {{Text1, "YCommand1", "YCommand2", 0, 0},
+            {Text2, "YCommand5", "YCommand6", 0, 1},
+            {Text3, "YCommand9", "YCommand10", 0, 2},
+            {Text4, "YCommand3", "YCommand4", 2, -1}};
+}
+
+QString form1::TabCaptionOf(const FileEditor& fileEditor) const {
+    const QStringList captions =
+        fileEditor.innerTab >= 0 ? safetabs2->Captions() : safetabs1->Captions();
+    const int tab = fileEditor.innerTab >= 0 ? fileEditor.innerTab : fileEditor.outerTab;
+    return tab < captions.size() ? captions[tab] : fileEditor.editor->objectName();
+}
+
 void form1::ConnectFileButtons() {
-    // Each editor with its open and save buttons.
-    const struct {
-        const char* open;
-        const char* save;
-        TextBox* editor;
-    } pairs[] = {{"YCommand1", "YCommand2", Text1},
-                 {"YCommand5", "YCommand6", Text2},
-                 {"YCommand9", "YCommand10", Text3},
-                 {"YCommand3", "YCommand4", Text4}};
-    for (const auto& pair : pairs) {
-        TextBox* editor = pair.editor;
-        connect(m_form->Require<YCommand>(QString::fromLatin1(pair.open)), &YCommand::Click, this,
-                [editor] { OpenIntoEditor(*editor); });
-        connect(m_form->Require<YCommand>(QString::fromLatin1(pair.save)), &YCommand::Click, this,
-                [editor] { SaveFromEditor(*editor); });
+    for (const FileEditor& fileEditor : FileEditors()) {
+        TextBox* editor = fileEditor.editor;
+        connect(m_form->Require<YCommand>(QString::fromLatin1(fileEditor.open)), &YCommand::Click,
+                this, [this, editor] { OpenInto(editor); });
+        connect(m_form->Require<YCommand>(QString::fromLatin1(fileEditor.save)), &YCommand::Click,
+                this, [this, editor] { SaveFrom(editor); });
+        connect(new FileDrop(editor), &FileDrop::Dropped, this,
+                [this, editor](const QString& path) { m_guard->OpenFile(editor, path); });
     }
+}
+
+void form1::ConnectFileKeys() {
+    auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), this);
+    connect(open, &QShortcut::activated, this, [this] {
+        if (TextBox* editor = VisibleFileEditor()) OpenInto(editor);
+    });
+    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(save, &QShortcut::activated, this, [this] {
+        if (TextBox* editor = VisibleFileEditor()) SaveFrom(editor);
+    });
+}
+
+void form1::ConnectScriptAids() {
+    // The script editors, each checked as its own pane reads it; the notice and title editors
+    // stay plain.
+    const std::pair<TextBox*, CheckPane> editors[] = {{Text1, CheckPane::Classic},
+                                                      {Text2, CheckPane::Dragon},
+                                                      {Text3, CheckPane::Large},
+                                                      {Text6, CheckPane::Task},
+                                                      {Text7, CheckPane::TaskDescription}};
+    for (const auto& [editor, pane] : editors) {
+        new ScriptHighlighter(editor);
+        new FindingMarks(editor, pane, CheckEditorScript);
+    }
+}
+
+TextBox* form1::VisibleFileEditor() const {
+    for (const FileEditor& fileEditor : FileEditors()) {
+        if (safetabs1->activeTab() != fileEditor.outerTab) continue;
+        if (fileEditor.innerTab < 0 || safetabs2->activeTab() == fileEditor.innerTab)
+            return fileEditor.editor;
+    }
+    return nullptr;
+}
+
+void form1::OpenInto(TextBox* editor) {
+    m_guard->Open(editor);
+}
+
+void form1::SaveFrom(TextBox* editor) {
+    m_guard->Save(editor);
+}
+
+void form1::closeEvent(QCloseEvent* event) {
+    if (!m_guard->MayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void form1::FillSamples() {

@@ -6,6 +6,7 @@
 
 #include "MessageBoxSink.h"
 
+class EditorGuard;
 class Label;
 class ListBox;
 class LoadedForm;
@@ -69,13 +70,38 @@ public:
     void List3_Click();
     void xButton3_Click();
 
+    // The open and save actions of an editor with file buttons (what its buttons, Ctrl+O and
+    // Ctrl+S, and a dropped file run): a changed editor is asked about before it is replaced.
+    void OpenInto(TextBox* editor);
+    void SaveFrom(TextBox* editor);
+    // The editor with file buttons on the visible tab, or null (title and task tabs).
+    TextBox* VisibleFileEditor() const;
+
+protected:
+    // Asks whether to save changed editors first; a cancelled question or save keeps the window.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // An editor with open and save buttons, and the tabs that show it (inner -1: none).
+    struct FileEditor {
+        TextBox* editor;
+        const char* open;
+        const char* save;
+        int outerTab;
+        int innerTab;
+    };
+    QList<FileEditor> FileEditors() const;
+    QString TabCaptionOf(const FileEditor& fileEditor) const;
+
     void FindControls();
     void ConnectHandlers();
     void ConnectFileButtons();
+    void ConnectFileKeys();
+    void ConnectScriptAids();
     void FillSamples();
 
     std::unique_ptr<LoadedForm> m_form;
     MessageBoxSink m_messages;
     std::unique_ptr<PreviewPanes> m_previews;
+    std::unique_ptr<EditorGuard> m_guard;
 };

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -25,6 +26,30 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+MessageBox::Answer Run(const MessageBox::Record& record) {
+    if (InstalledHandler()) return InstalledHandler()(record);
+    if (record.buttons == MessageBox::Buttons::Ok) {
+        QMessageBox box(ToQtIcon(record.icon), record.caption, record.text, QMessageBox::Ok);
+        box.exec();
+        return MessageBox::Answer::Ok;
+    }
+    QMessageBox box(ToQtIcon(record.icon), record.caption, record.text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return MessageBox::Answer::Save;
+        case QMessageBox::Discard:
+            return MessageBox::Answer::Discard;
+        default:
+            return MessageBox::Answer::Cancel;
+    }
+}
+
 }  // namespace
 
 QString MessageBox::AppTitle() {
@@ -32,13 +57,14 @@ QString MessageBox::AppTitle() {
 }
 
 void MessageBox::Show(const QString& text, Icon icon, const QString& caption) {
-    const Record record{text, caption.isEmpty() ? AppTitle() : caption, icon};
-    if (InstalledHandler()) {
-        InstalledHandler()(record);
-        return;
-    }
-    QMessageBox box(ToQtIcon(icon), record.caption, record.text, QMessageBox::Ok);
-    box.exec();
+    Run({text, caption.isEmpty() ? AppTitle() : caption, icon, Buttons::Ok});
+}
+
+MessageBox::Answer MessageBox::AskSave(const QString& text, const QString& caption) {
+    const Answer answer = Run({text, caption.isEmpty() ? AppTitle() : caption, Icon::Question,
+                               Buttons::SaveDiscardCancel});
+    // A stand-in that answers OK has not chosen anything.
+    return answer == Answer::Ok ? Answer::Cancel : answer;
 }
 
 MessageBox::Handler MessageBox::SetHandler(Handler handler) {

@@ -2,11 +2,12 @@
 
 #include <QStringList>
 
-MessageBoxRecorder::MessageBoxRecorder(MessageBox::Handler onMessage)
-    : m_onMessage(std::move(onMessage)) {
+MessageBoxRecorder::MessageBoxRecorder(Listener onMessage) : m_onMessage(std::move(onMessage)) {
     m_previous = MessageBox::SetHandler([this](const MessageBox::Record& record) {
         m_records.append(record);
         if (m_onMessage) m_onMessage(record);
+        if (record.buttons == MessageBox::Buttons::Ok) return MessageBox::Answer::Ok;
+        return m_answers.isEmpty() ? MessageBox::Answer::Cancel : m_answers.takeFirst();
     });
 }
 
