@@ -157,7 +157,7 @@ void CheckJumps(CheckContext& c, TargetResolver& resolver) {
     const ClassicPaneState& state = c.ClassicState();
     std::vector<Jump> followed(size_t(state.SectionCount), Jump{0, -1});
     for (qint32 k = 0; k < state.SectionCount; ++k) {
-        const ClassicPane::BodyLines body = c.Classic().SectionBody(k);
+        const ClassicPane::BodyLines& body = c.Body(k);
         for (qint32 line = body.First; line < body.Stop; ++line) {
             const QStringView text = state.ScriptLines[size_t(line)];
             QStringView target;

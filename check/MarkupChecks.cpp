@@ -94,7 +94,7 @@ private:
         const ClassicPaneState& state = m_c.ClassicState();
         m_picture.Cls();
         m_pen.Reset();
-        const ClassicPane::BodyLines body = m_c.Classic().SectionBody(k);
+        const ClassicPane::BodyLines& body = m_c.Body(k);
         for (qint32 line = body.First; line < body.Stop; ++line) {
             const QStringView text = state.ScriptLines[size_t(line)];
             if (text.isEmpty()) continue;
