@@ -85,9 +85,8 @@ QString ToUpper(QStringView text);
 // against crafted keys that a script the user writes cannot be.
 struct TextHash {
     size_t operator()(const QString& text) const {
-        return std::hash<std::u16string_view>()(
-            std::u16string_view(reinterpret_cast<const char16_t*>(text.constData()),
-                                size_t(text.size())));
+        return std::hash<std::u16string_view>()(std::u16string_view(
+            reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())));
     }
 };
 
