@@ -27,8 +27,11 @@ CheckContext::CheckContext(const QString& text, const CheckOptions& options, Pan
     }
     m_labelLine.assign(m_lineStarts.size(), 0);
     const ClassicPaneState& state = m_classic.State();
-    for (qint32 k = 0; k < state.SectionCount; ++k)
+    m_bodies.reserve(size_t(state.SectionCount));
+    for (qint32 k = 0; k < state.SectionCount; ++k) {
         m_labelLine[size_t(state.SectionStarts[size_t(k)])] = 1;
+        m_bodies.push_back(m_classic.SectionBody(k));
+    }
 }
 
 bool CheckContext::Wants(const char* rule) const {

@@ -32,6 +32,8 @@ public:
     // Where a line of the classic parse starts in the text (its trimmed view, or the line's
     // start when it was blanked).
     qsizetype OffsetOfLine(qint32 line) const;
+    // The lines the classic renderer reads for section k (ClassicPane::SectionBody), found once.
+    const ClassicPane::BodyLines& Body(int k) const { return m_bodies[size_t(k)]; }
     qsizetype OffsetOf(QStringView view) const { return view.utf16() - m_base; }
 
     // The text's lines as the engines split them (at CR LF).
@@ -57,6 +59,7 @@ private:
     ClassicPane m_classic;
     std::vector<qsizetype> m_lineStarts;
     std::vector<char> m_labelLine;
+    std::vector<ClassicPane::BodyLines> m_bodies;
     struct Pending {
         qsizetype offset;
         int order;  // of the rule, so findings at one place keep the rule table's order

@@ -31,9 +31,7 @@ public:
 
     // checkCase: the target is a link, which the section engine matches exactly.
     Result Resolve(QStringView target, bool checkCase, QString* classicName) {
-        if (ServerLabels::IsUncheckedTarget(target) ||
-            ServerLabels::IsServerLabel(target, m_context.Options().labels))
-            return Result::Found;
+        // Most targets name a section of the file: that lookup comes first.
         const int k = m_context.Classic().FindSectionByName(target);
         if (k >= 0) {
             *classicName = m_context.ClassicState().SectionNames[size_t(k)];
@@ -41,9 +39,11 @@ public:
             // engine finds the same label unless the name holds a "]".
             const bool plainlySame =
                 *classicName == target && !classicName->contains(QLatin1Char(']'));
-            if (checkCase && !plainlySame && !HasExact(target)) return Result::OtherCase;
+            if (checkCase && !plainlySame && !HasExact(target) && !IsServerTarget(target))
+                return Result::OtherCase;
             return Result::Found;
         }
+        if (IsServerTarget(target)) return Result::Found;
         // Servers send every target that begins with a prefix label there.
         for (const QString& prefix : m_prefixes)
             if (target.startsWith(prefix, Qt::CaseInsensitive)) return Result::Found;
@@ -64,6 +64,11 @@ public:
     }
 
 private:
+    bool IsServerTarget(QStringView target) const {
+        return ServerLabels::IsUncheckedTarget(target) ||
+               ServerLabels::IsServerLabel(target, m_context.Options().labels);
+    }
+
     CheckContext& m_context;
     // The section engine's labels, read when first needed.
     QSet<QString> m_exact;
@@ -152,7 +157,7 @@ void CheckJumps(CheckContext& c, TargetResolver& resolver) {
     const ClassicPaneState& state = c.ClassicState();
     std::vector<Jump> followed(size_t(state.SectionCount), Jump{0, -1});
     for (qint32 k = 0; k < state.SectionCount; ++k) {
-        const ClassicPane::BodyLines body = c.Classic().SectionBody(k);
+        const ClassicPane::BodyLines& body = c.Body(k);
         for (qint32 line = body.First; line < body.Stop; ++line) {
             const QStringView text = state.ScriptLines[size_t(line)];
             QStringView target;

@@ -94,7 +94,7 @@ private:
         const ClassicPaneState& state = m_c.ClassicState();
         m_picture.Cls();
         m_pen.Reset();
-        const ClassicPane::BodyLines body = m_c.Classic().SectionBody(k);
+        const ClassicPane::BodyLines& body = m_c.Body(k);
         for (qint32 line = body.First; line < body.Stop; ++line) {
             const QStringView text = state.ScriptLines[size_t(line)];
             if (text.isEmpty()) continue;
@@ -113,6 +113,7 @@ private:
         MessageLog log;
         MarkupReader reader(m_pen, log);
         qsizetype tagStart = 0;
+        bool tagReported = false;  // the open tag has a colour-code finding
         m_overflowAt = -1;
         m_pastRight = m_pastBottom = 0;
         bool readToEnd = true;
@@ -125,8 +126,11 @@ private:
             const bool more = reader.ReadChar(ch);
             const TagState after = reader.State();
             if (ch == QLatin1Char('\\')) continue;
-            if (before == TagState::PlainText && after == TagState::InTag) tagStart = i;
-            for (size_t m = shown; m < log.messages.size(); ++m)
+            if (before == TagState::PlainText && after == TagState::InTag) {
+                tagStart = i;
+                tagReported = false;
+            }
+            for (size_t m = shown; m < log.messages.size(); ++m, tagReported = true)
                 m_c.Add(base + tagStart, "colour-code",
                         QStringLiteral("the classic preview says \"%1\": %2")
                             .arg(log.messages[m], ColorCodeAdvice(log.messages[m])));
@@ -147,7 +151,7 @@ private:
                 break;
             }
         }
-        if (readToEnd && reader.State() != TagState::PlainText)
+        if (readToEnd && reader.State() != TagState::PlainText && !tagReported)
             m_c.Add(
                 base + tagStart, "unclosed-tag",
                 QStringLiteral("\"<\" is not closed by \">\" on this line: the rest of the line "

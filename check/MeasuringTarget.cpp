@@ -31,7 +31,10 @@ double MeasuringTarget::PrintLine(const QString& line) {
 
 void MeasuringTarget::Print(const QString& text, bool keepLineOpen) {
     double width = 0;
-    if (!text.isEmpty()) {
+    if (text.size() == 1 && text[0] != QLatin1Char('\n')) {
+        // The classic engine prints a character at a time.
+        width = PrintLine(text);
+    } else if (!text.isEmpty()) {
         // A text with line breaks prints each further line at x = 0 one line lower.
         qsizetype start = 0;
         for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0;

@@ -255,10 +255,11 @@ int ClassicPane::FindSectionByName(QStringView name) {
         m_sectionLookup.clear();
         m_sectionLookup.reserve(m_state.SectionCount);
         for (int i = m_state.SectionCount - 1; i >= 0; --i)
-            m_sectionLookup.insert(ScriptText::ToUpper(m_state.SectionNames[size_t(i)]), i);
+            m_sectionLookup[ScriptText::ToUpper(m_state.SectionNames[size_t(i)])] = i;
         m_lookupValid = true;
     }
-    return m_sectionLookup.value(ScriptText::ToUpper(name), -1);
+    const auto found = m_sectionLookup.find(ScriptText::ToUpper(name));
+    return found == m_sectionLookup.end() ? -1 : found->second;
 }
 
 void ClassicPane::GotoSection(QStringView name) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 #include "ClassicPaneState.h"
 #include "ClassicPen.h"
+#include "ScriptText.h"
 
 class ListTarget;
 class MessageSink;
@@ -87,6 +88,6 @@ private:
     std::vector<std::pair<QString, qint32>> m_oldSections;
 
     // Upper-cased section name to its first section, built on the first jump after a parse.
-    QHash<QString, int> m_sectionLookup;
+    std::unordered_map<QString, int, ScriptText::TextHash> m_sectionLookup;
     bool m_lookupValid = false;
 };

@@ -20,10 +20,10 @@ QString ToUpper(QStringView text) {
 }
 
 const QString& CharText(QChar ch) {
-    // Direct-mapped on the low byte; one table a thread, as a checker may read scripts on
-    // several threads at once.
-    thread_local std::array<QString, 256> recent;
-    QString& slot = recent[ch.unicode() & 0xFF];
+    // Direct-mapped on the low bits, wide enough for the Chinese text of a dialogue to stay;
+    // one table a thread, as a checker may read scripts on several threads at once.
+    thread_local std::array<QString, 4096> recent;
+    QString& slot = recent[ch.unicode() & 0xFFF];
     if (slot.size() != 1 || slot[0] != ch) slot = QString(ch);
     return slot;
 }

@@ -3,6 +3,8 @@
 #include <QLatin1String>
 #include <QString>
 #include <QStringView>
+#include <functional>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,6 +80,15 @@ inline bool UpperEquals(QStringView text, QLatin1String upper) {
 // The text in upper case, as QString::toUpper gives it; ASCII text without a trip through the
 // full case tables.
 QString ToUpper(QStringView text);
+
+// A hash of a text's characters, for lookups by name: cheaper than qHash, which guards
+// against crafted keys that a script the user writes cannot be.
+struct TextHash {
+    size_t operator()(const QString& text) const {
+        return std::hash<std::u16string_view>()(std::u16string_view(
+            reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())));
+    }
+};
 
 // A one-character string, shared: the engines print character by character, and this spares
 // an allocation for each.

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Checks a generated folder of NPC scripts with veltrane-check and decodes the same bytes with
+iconv, timing both in one run.
+
+    bench/check_folder.py [--checker PATH] [--files N] [--jobs N]
+
+The folder holds N scripts (default 2000) of about 9 KB of GBK each, in 40 subfolders; every
+tenth has a few faults. iconv decodes all of them in one process (iconv -f GBK -t UTF-8 FILE...),
+veltrane-check checks the folder; both are timed from start to exit, and the checker's peak
+memory is read from the operating system.
+"""
+import argparse
+import os
+import resource
+import subprocess
+import tempfile
+import time
+
+
+def generate(folder, count):
+    total = 0
+    for f in range(count):
+        sub = os.path.join(folder, "npc%02d" % (f % 40))
+        os.makedirs(sub, exist_ok=True)
+        sections = 55
+        out = []
+        for i in range(sections):
+            nxt = "s%d" % ((i + 1) % sections)
+            out.append("[@s%d]\r\n" % i)
+            out.append("{\r\n#IF\r\nchecklevelex > %d\r\n#ACT\r\ngive 金创药 1\r\n" % i)
+            out.append("#SAY\r\n<勇者>，欢迎来到第%d号驿站！<提示/AUTOCOLOR=133>\\\r\n" % i)
+            out.append("『<下一站/@%s>』  『<回城/@s0>』 <离开/@exit>\\\r\n}\r\n" % nxt)
+        if f % 10 == 0:
+            out.append("[@shop] ;sells potions\r\n<Buy/@Shop>\r\n<x/SCOLOR=200>\r\n")
+        data = "".join(out).encode("gbk")
+        total += len(data)
+        with open(os.path.join(sub, "script%04d.txt" % f), "wb") as handle:
+            handle.write(data)
+    return total
+
+
+def timed(command):
+    start = time.perf_counter()
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return time.perf_counter() - start, result
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--checker", default="build/tools/check/veltrane-check")
+    parser.add_argument("--files", type=int, default=2000)
+    parser.add_argument("--jobs", type=int, default=2)
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory() as folder:
+        size = generate(folder, args.files)
+        files = sorted(os.path.join(root, name) for root, _, names in os.walk(folder)
+                       for name in names)
+        print("folder: %d files, %.1f MB" % (len(files), size / 1e6))
+        # Warm the page cache, so neither run pays for reading the disk.
+        timed(["cat"] + files)
+        iconv_seconds, _ = timed(["iconv", "-f", "GBK", "-t", "UTF-8"] + files)
+        check_seconds, result = timed([args.checker, "--jobs", str(args.jobs), folder])
+        peak_kb = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        findings = result.stdout.count(b"\n")
+        print("iconv -f GBK -t UTF-8: %.3f s" % iconv_seconds)
+        print("veltrane-check:        %.3f s (exit %d, %d findings, %d jobs)"
+              % (check_seconds, result.returncode, findings, args.jobs))
+        print("ratio:                 %.1f" % (check_seconds / iconv_seconds))
+        print("largest child's peak memory: %.1f MB" % (peak_kb / 1024))
+
+
+if __name__ == "__main__":
+    main()
