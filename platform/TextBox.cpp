@@ -185,7 +185,10 @@ void TextBox::OnContentsChange(int position, int removed, int added) {
     const int removedBreaks = qMax(0, blocksBefore - m_blockCount + addedBreaks);
     const qsizetype start = TextIndexOf(position);
     const qsizetype end = qMin<qsizetype>(start + removed + removedBreaks, m_text.size());
-    m_text.replace(start, end - start, FromDisplay(shown));
+    const QString inserted = FromDisplay(shown);
+    // A highlighter re-colouring a line reports it as replaced by itself: no edit at all.
+    if (QStringView(m_text).mid(start, end - start) == inserted) return;
+    m_text.replace(start, end - start, inserted);
     m_changePending = true;
 }
 
