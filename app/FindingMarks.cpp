@@ -11,6 +11,7 @@
 
 #include "EditorColors.h"
 #include "TextBox.h"
+#include "WavyUnderlines.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ QRgb UnderlineColor(ScriptFinding::Severity severity) {
 }  // namespace
 
 FindingMarks::FindingMarks(TextBox* editor, CheckPane pane, FindingSource checker)
-    : QObject(editor), m_editor(editor), m_pane(pane), m_checker(std::move(checker)) {
+    : QObject(editor),
+      m_editor(editor),
+      m_pane(pane),
+      m_checker(std::move(checker)),
+      m_underlines(new WavyUnderlines(editor)) {
     m_idle.setSingleShot(true);
     m_idle.setInterval(kQuietMs);
     connect(&m_idle, &QTimer::timeout, this, &FindingMarks::Launch);
@@ -137,7 +142,7 @@ void FindingMarks::ShowMarks() {
                                                                finding.rule + QLatin1Char(']'));
         m_marks.append(mark);
     }
-    m_editor->setExtraSelections(m_marks);
+    m_underlines->SetMarks(m_marks);
 }
 
 QString FindingMarks::ToolTipAt(int position) const {

@@ -9,6 +9,7 @@
 #include "ScriptFinding.h"
 
 class TextBox;
+class WavyUnderlines;
 
 // Shows the findings of the checks in a script editor: a wavy underline under each construct,
 // its message and rule when the pointer rests on it, F8 and Shift+F8 to move the cursor to the
@@ -23,6 +24,8 @@ public:
 
     // The findings shown, in the checker's order.
     const QList<ScriptFinding>& Findings() const { return m_findings; }
+    // Where the findings are marked: each stretch with its wavy underline's style and colour.
+    const QList<QTextEdit::ExtraSelection>& Marks() const { return m_marks; }
     // The message and rule of the finding under a document position, or "".
     QString ToolTipAt(int position) const;
     // Moves the cursor to the start of the next (previous) finding, round past the end.
@@ -55,4 +58,5 @@ private:
     int m_blocksShown = 0;  // the document's blocks when the marks were made
     bool m_marksComplete = true;
     QList<QTextEdit::ExtraSelection> m_marks;
+    WavyUnderlines* m_underlines;
 };

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "ColorListMod.h"
+#include "EditorColors.h"
 #include "FontSetup.h"
 #include "MessageBoxRecorder.h"
 #include "TextBox.h"
@@ -29,7 +30,7 @@ struct Mark {
 
 QList<Mark> MarksOf(const TextBox* editor) {
     QList<Mark> marks;
-    for (const QTextEdit::ExtraSelection& s : editor->extraSelections())
+    for (const QTextEdit::ExtraSelection& s : editor->findChild<FindingMarks*>()->Marks())
         marks.append(
             {s.cursor.selectionStart(), s.cursor.selectionEnd(), s.format.underlineStyle()});
     return marks;
@@ -57,6 +58,16 @@ TEST_F(FindingMarksTest, UnderlineFollowsTheFaultInTheWindow) {
     EXPECT_EQ(MarksOf(editor)[0].start, 11);  // the "<" of the first link
     EXPECT_EQ(MarksOf(editor)[0].end, 20);
     EXPECT_EQ(MarksOf(editor)[0].style, QTextCharFormat::WaveUnderline);
+    // The wave is drawn under the link in the error colour, whatever the font leaves room for.
+    QTextCursor at(editor->document());
+    at.setPosition(11);
+    const QRect link = editor->cursorRect(at);
+    const QImage shown = editor->viewport()->grab().toImage();
+    int wave = 0;
+    for (int y = link.bottom() - 3; y <= link.bottom() + 1; ++y)
+        for (int x = link.left(); x < link.left() + 40; ++x)
+            if ((shown.pixel(x, y) & 0xFFFFFF) == (EditorColors::kError & 0xFFFFFF)) ++wave;
+    EXPECT_GT(wave, 10);
     EXPECT_TRUE(marks->ToolTipAt(15).endsWith("[missing-label]"));
     EXPECT_EQ(marks->ToolTipAt(8), "");
 
