@@ -126,7 +126,7 @@ void MarkupReader::AppendToRun(QChar ch) {
 void MarkupReader::DrawPendingRun(quint32 color) {
     m_pen.DrawRun(m_runText, m_pen.X(), m_pen.Y(), color);
     m_pen.Advance(m_runWidth);
-    m_runText.clear();
+    m_runText.resize(0);  // keeps its buffer for the next run
     m_runWidth = 0;
     m_tagState = TagState::PlainText;
 }
