@@ -15,7 +15,7 @@ constexpr QRgb kGoto = qRgb(0x9C, 0x4A, 0x00);         // GOTO lines
 constexpr QRgb kTagText = qRgb(0xC0, 0x00, 0x00);      // <text>: the client's red
 constexpr QRgb kLinkText = qRgb(0x00, 0x5A, 0xC8);     // the text of <text/@target>, underlined
 constexpr QRgb kLinkTarget = qRgb(0x00, 0x70, 0x70);   // the target of <text/@target>
-constexpr QRgb kTagMark = qRgb(0x70, 0x70, 0x70);      // < / @ > and colour keywords
+constexpr QRgb kTagMark = qRgb(0x70, 0x70, 0x70);      // a colour tag's option and its ">"
 constexpr QRgb kLineEnd = qRgb(0xB0, 0x3A, 0x00);      // the backslash line end, bold
 
 // The wavy underlines of findings.

@@ -90,25 +90,24 @@ void ScriptHighlighter::highlightBlock(const QString& text) {
 }
 
 void ScriptHighlighter::HighlightTag(QStringView line, qsizetype open, qsizetype close) {
-    Mark(open, 1, Kind::TagMark);
-    Mark(close, 1, Kind::TagMark);
+    // Each part of a tag takes its brackets with it: every change of format splits the line
+    // for the editor's text layout, which costs time on every keystroke.
     const qsizetype textFrom = open + 1;
     const qsizetype slash = line.mid(0, close).indexOf(QLatin1Char('/'), textFrom);
     if (slash < 0) {
-        Mark(textFrom, close - textFrom, Kind::TagText);
+        Mark(open, close + 1 - open, Kind::TagText);
     } else if (slash + 1 < close && line[slash + 1] == QLatin1Char('@')) {
-        Mark(textFrom, slash - textFrom, Kind::LinkText);
-        Mark(slash, 2, Kind::TagMark);
-        Mark(slash + 2, close - slash - 2, Kind::LinkTarget);
+        Mark(open, slash - open, Kind::LinkText);
+        Mark(slash, close + 1 - slash, Kind::LinkTarget);
     } else {
-        HighlightColorTag(line, textFrom, slash, close);
+        HighlightColorTag(line, open, slash, close);
     }
     // A backslash inside a tag still ends the visual line.
     for (qsizetype i = textFrom; i < close; ++i)
         if (line[i] == QLatin1Char('\\')) Mark(i, 1, Kind::LineEnd);
 }
 
-void ScriptHighlighter::HighlightColorTag(QStringView line, qsizetype textFrom, qsizetype slash,
+void ScriptHighlighter::HighlightColorTag(QStringView line, qsizetype open, qsizetype slash,
                                           qsizetype close) {
     const QStringView after = line.mid(slash + 1, close - slash - 1);
     qsizetype keyword = 0;
@@ -116,24 +115,20 @@ void ScriptHighlighter::HighlightColorTag(QStringView line, qsizetype textFrom, 
         keyword = 10;
     else if (ScriptText::UpperStartsWith(after, QLatin1String("SCOLOR=")))
         keyword = 7;
-    if (keyword == 0) {
-        // Some other tag option: the text as a tag's, the option as markup.
-        Mark(textFrom, slash - textFrom, Kind::TagText);
-        Mark(slash, close - slash, Kind::TagMark);
-        return;
-    }
-    Mark(slash, 1 + keyword, Kind::TagMark);
+    // The option and its ">" as markup, whatever the option is.
+    Mark(slash, close + 1 - slash, Kind::TagMark);
     const qsizetype codeFrom = slash + 1 + keyword;
     const std::optional<int> index =
-        ColorCode::PaletteIndex(line.mid(codeFrom, close - codeFrom).toString());
+        keyword == 0 ? std::nullopt
+                     : ColorCode::PaletteIndex(line.mid(codeFrom, close - codeFrom).toString());
     if (!index) {
-        // A faulty code: the checks point it out; the text keeps the tag's red.
-        Mark(textFrom, slash - textFrom, Kind::TagText);
+        // Some other option, or a faulty code (the checks point it out): a tag's text.
+        Mark(open, slash - open, Kind::TagText);
         return;
     }
     const QRgb color = Colors::RgbToPixel(ColorPalette[size_t(*index)]);
     if (EditorColors::ReadsOnBackground(color)) {
-        setFormat(int(textFrom), int(slash - textFrom), QColor(color));
+        setFormat(int(open), int(slash - open), QColor(color));
         return;
     }
     // Too light to read as text: the code itself becomes a swatch of the colour.

@@ -34,7 +34,7 @@ private:
     };
 
     void HighlightTag(QStringView line, qsizetype open, qsizetype close);
-    void HighlightColorTag(QStringView line, qsizetype textFrom, qsizetype slash, qsizetype close);
+    void HighlightColorTag(QStringView line, qsizetype open, qsizetype slash, qsizetype close);
     void Mark(qsizetype from, qsizetype count, Kind kind);
 
     QTextCharFormat m_formats[int(Kind::Count)];
