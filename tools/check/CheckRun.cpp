@@ -27,7 +27,7 @@ CheckRun::Result CheckRun::Run(const QStringList& files) {
     const qsizetype count = files.size();
     const int workers = int(std::min<qsizetype>(m_command.jobs, std::max<qsizetype>(count, 1)));
     // Files may be taken at most this far ahead of the one the writer waits for.
-    const qsizetype window = 2 * qsizetype(workers);
+    const qsizetype window = 32 * qsizetype(workers);
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<FileResult> pending(static_cast<size_t>(window));
