@@ -51,20 +51,22 @@ void RunChangeHandler(benchmark::State& state, const Pane& pane) {
 
 // What runs on each keystroke besides the editor itself.
 enum class Aids {
-    None,            // the editor alone ("bare")
-    Handler,         // the pane's change handler: reparse and redraw
-    HandlerAndMarks  // and the markup highlighting and the checks of the findings
+    None,             // the editor alone ("bare")
+    Handler,          // the pane's change handler: reparse and redraw
+    HandlerAndMarks,  // and the markup highlighting and the checks of the findings
+    Marks             // the editor with its highlighting and checks, the handler detached
 };
 
 // The window with one pane's editor holding text, the aids not asked for taken off.
 void PrepareEditor(form1& window, TextBox* editor, const QString& text, Aids aids) {
-    if (aids != Aids::HandlerAndMarks) {
+    if (aids != Aids::HandlerAndMarks && aids != Aids::Marks) {
         delete editor->findChild<ScriptHighlighter*>();
         delete editor->findChild<FindingMarks*>();
     }
     editor->SetText(text);
     editor->FinishLoading();
-    if (aids == Aids::None) QObject::disconnect(editor, &TextBox::Change, nullptr, nullptr);
+    if (aids == Aids::None || aids == Aids::Marks)
+        QObject::disconnect(editor, &TextBox::Change, nullptr, nullptr);
     window.show();
     editor->setFocus();
     QTextCursor cursor = editor->textCursor();
@@ -148,10 +150,12 @@ void BM_Keystroke(benchmark::State& state, const Pane& pane, Aids aids) {
 BENCHMARK_CAPTURE(BM_Keystroke, classic_bare, kClassic, Aids::None)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, classic, kClassic, Aids::Handler)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, classic_marked, kClassic, Aids::HandlerAndMarks)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Keystroke, classic_marked_bare, kClassic, Aids::Marks)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, large_marked, kLarge, Aids::HandlerAndMarks)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, dragon_bare, kDragon, Aids::None)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, dragon, kDragon, Aids::Handler)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, dragon_marked, kDragon, Aids::HandlerAndMarks)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Keystroke, dragon_marked_bare, kDragon, Aids::Marks)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, task_log_marked, kTaskLog, Aids::HandlerAndMarks)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, task_description_bare, kTaskDescription, Aids::None)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Keystroke, task_description, kTaskDescription, Aids::Handler)->Apply(Sizes);
