@@ -29,25 +29,6 @@ namespace {
 
 using Pane = RenderOptions::Pane;
 
-QString PaneName(Pane pane) {
-    switch (pane) {
-        case Pane::Classic:
-            return QStringLiteral("classic");
-        case Pane::Large:
-            return QStringLiteral("large");
-        case Pane::Dragon:
-            return QStringLiteral("dragon");
-        case Pane::TaskLog:
-            return QStringLiteral("task-log");
-        case Pane::TaskDesc:
-            return QStringLiteral("task-desc");
-        case Pane::Notice:
-        case Pane::Title:
-            break;
-    }
-    return QString();
-}
-
 void PrintError(const QString& text) {
     const QByteArray bytes =
         (QStringLiteral("veltrane-render: ") + text + QLatin1Char('\n')).toUtf8();
@@ -87,7 +68,7 @@ int AllSectionsSession::Run() {
     const ScriptLineIndex lines(script);
 
     m_document.script = QFileInfo(m_options.file).fileName();
-    m_document.pane = PaneName(m_options.pane);
+    m_document.pane = RenderOptions::PaneName(m_options.pane);
     const bool classic = m_options.pane == Pane::Classic || m_options.pane == Pane::Large;
     const bool drawn = classic ? DrawClassicSections(previews, script, lines)
                                : DrawLabelledSections(previews, script, lines);

@@ -34,13 +34,23 @@ QString RenderOptions::Help() {
         "Exit status: 0 done, 1 the file cannot be read, 2 bad arguments.");
 }
 
-bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, QString* error) {
+// The panes by the names the command line gives them.
+const QHash<QString, RenderOptions::Pane>& RenderOptions::PaneNames() {
     static const QHash<QString, Pane> panes = {
         {QStringLiteral("classic"), Pane::Classic},    {QStringLiteral("large"), Pane::Large},
         {QStringLiteral("dragon"), Pane::Dragon},      {QStringLiteral("task-log"), Pane::TaskLog},
         {QStringLiteral("task-desc"), Pane::TaskDesc}, {QStringLiteral("notice"), Pane::Notice},
         {QStringLiteral("title"), Pane::Title},
     };
+    return panes;
+}
+
+QString RenderOptions::PaneName(Pane pane) {
+    return PaneNames().key(pane);
+}
+
+bool RenderOptions::Parse(const QStringList& arguments, RenderOptions* options, QString* error) {
+    const QHash<QString, Pane>& panes = PaneNames();
     if (arguments.size() < 2) {
         *error = QStringLiteral("missing PANE or FILE");
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,8 @@ struct RenderOptions {
     // What the panes and options mean, for --help.
     static QString Help();
     // Fills options from the arguments (program name excluded); false with a message if bad.
+    // A pane's name on the command line ("classic", "task-log", ...).
+    static QString PaneName(Pane pane);
+    static const QHash<QString, Pane>& PaneNames();
     static bool Parse(const QStringList& arguments, RenderOptions* options, QString* error);
 };
