@@ -79,8 +79,10 @@ FindingMarks::FindingMarks(TextBox* editor, CheckPane pane, FindingSource checke
 }
 
 FindingMarks::~FindingMarks() {
-    // A running check finishes on its own copies; nothing is waiting for it any more.
     m_watcher.disconnect(this);
+    // A running check uses the fonts and tables of the program: it must end while they are
+    // still there (closing the window ends the program). One check takes milliseconds.
+    if (m_running) m_watcher.waitForFinished();
 }
 
 void FindingMarks::OnEdited() {
