@@ -45,18 +45,8 @@ ScriptHighlighter::ScriptHighlighter(TextBox* editor) : QSyntaxHighlighter(edito
     m_formats[int(Kind::LinkTarget)] = Format(EditorColors::kLinkTarget);
     m_formats[int(Kind::LineEnd)] = Format(EditorColors::kLineEnd, true);
 
-    // A highlighter put on a document with text re-colours it all later as one edit of the
-    // whole document, which the editor would take for the user's. Handing it the text afresh
-    // colours it as it arrives instead.
-    const QString text = editor->Text();
-    if (!text.isEmpty()) {
-        const QSignalBlocker blocker(editor);
-        editor->SetText(QString());
-        setDocument(editor->document());
-        editor->SetText(text);
-    } else {
-        setDocument(editor->document());
-    }
+    // Re-colouring a document that holds text is no edit of it: the editor raises nothing.
+    setDocument(editor->document());
 }
 
 void ScriptHighlighter::Mark(qsizetype from, qsizetype count, Kind kind) {
