@@ -79,7 +79,9 @@ public:
           m_pen(m_picture, m_x, m_y) {
         m_wantPicture = m_geometry.classicEngine && m_c.Wants("beyond-picture");
         if (m_wantPicture)
-            m_picture.SetWatcher([this](int right, int bottom) { NoteOverflow(right, bottom); });
+            m_picture.SetWatcher([this](int right, int bottom, qsizetype character) {
+                NoteOverflow(right, bottom, character);
+            });
     }
 
     void Run() {
@@ -118,6 +120,16 @@ private:
         m_pastRight = m_pastBottom = 0;
         bool readToEnd = true;
         for (qsizetype i = 0; i < line.size(); ++i) {
+            if (reader.State() == TagState::PlainText) {
+                // Plain characters change nothing but the pen: read them in one go.
+                const qsizetype end = MarkupReader::PlainRunEnd(line, i);
+                if (end > i) {
+                    m_construct = base + i;
+                    reader.ReadPlainRun(line.sliced(i, end - i));
+                    i = end - 1;
+                    continue;
+                }
+            }
             const QChar ch = line[i];
             const TagState before = reader.State();
             const size_t shown = log.messages.size();
@@ -166,8 +178,8 @@ private:
         m_c.Add(offset, "raw-markup", RawMessage(*kind, tag));
     }
 
-    void NoteOverflow(int right, int bottom) {
-        if (m_overflowAt < 0) m_overflowAt = m_construct;
+    void NoteOverflow(int right, int bottom, qsizetype character) {
+        if (m_overflowAt < 0) m_overflowAt = m_construct + character;
         m_pastRight = std::max(m_pastRight, right);
         m_pastBottom = std::max(m_pastBottom, bottom);
     }

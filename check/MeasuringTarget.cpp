@@ -16,17 +16,46 @@ void MeasuringTarget::Cls() {
 
 double MeasuringTarget::PrintLine(const QString& line) {
     const double width = m_glyphs.Advance(line);
-    if (m_watcher && !line.isEmpty()) {
-        // Where a picture box puts the text: rounded to its pixel, from the box's origin.
-        const int left = m_origin.x() + RoundHalfEven(m_x);
-        const int top = m_origin.y() + RoundHalfEven(m_y);
-        const int right = int(std::ceil(left + width));
-        const int bottom = int(std::ceil(top + m_lineHeight));
-        const int pastRight = std::max(0, right - m_visible.width());
-        const int pastBottom = std::max(0, bottom - m_visible.height());
-        if (pastRight > 0 || pastBottom > 0) m_watcher(pastRight, pastBottom);
-    }
+    // Where a picture box puts the text: rounded to its pixel, from the box's origin.
+    if (m_watcher && !line.isEmpty())
+        CheckEdges(m_origin.x() + RoundHalfEven(m_x), m_origin.y() + RoundHalfEven(m_y), width, 0);
     return width;
+}
+
+void MeasuringTarget::CheckEdges(int left, int top, double width, qsizetype character) {
+    const int right = int(std::ceil(left + width));
+    const int bottom = int(std::ceil(top + m_lineHeight));
+    const int pastRight = std::max(0, right - m_visible.width());
+    const int pastBottom = std::max(0, bottom - m_visible.height());
+    if (pastRight > 0 || pastBottom > 0) m_watcher(pastRight, pastBottom, character);
+}
+
+bool MeasuringTarget::PrintCharacters(QStringView chars, qint32 x, qint32 y, quint32,
+                                      qint32* advance) {
+    // What printing each character as a line at the pen and measuring it comes to, without
+    // making a string of each.
+    qint32 covered = 0;
+    const int top = m_origin.y() + y;
+    const bool pastBottom = std::ceil(top + m_lineHeight) > m_visible.height();
+    for (qsizetype k = 0; k < chars.size(); ++k) {
+        const QChar ch = chars[k];
+        m_y = y;
+        if (ch == QLatin1Char('\n')) {
+            // Two empty lines, each printed at x = 0, and no width.
+            m_y += m_lineHeight;
+            continue;
+        }
+        const double width = m_glyphs.CharAdvance(ch);
+        const int left = m_origin.x() + x + covered;
+        if (m_watcher && (pastBottom || std::ceil(left + width) > m_visible.width()))
+            CheckEdges(left, top, width, k);
+        covered += RoundHalfEven(float(width));
+    }
+    // Where the last Print left the position: the start of the next line.
+    m_x = 0;
+    if (!chars.isEmpty()) m_y += m_lineHeight;
+    *advance = covered;
+    return true;
 }
 
 void MeasuringTarget::Print(const QString& text, bool keepLineOpen) {

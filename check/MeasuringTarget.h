@@ -12,8 +12,9 @@
 // printed line whose cell reaches past the right or bottom edge of the visible picture.
 class MeasuringTarget : public PrintTarget {
 public:
-    // pastRight and pastBottom in pixels, 0 where that edge is not crossed.
-    using Watcher = std::function<void(int pastRight, int pastBottom)>;
+    // pastRight and pastBottom in pixels, 0 where that edge is not crossed; character is the
+    // index of the line's text among characters printed at once (PrintCharacters), else 0.
+    using Watcher = std::function<void(int pastRight, int pastBottom, qsizetype character)>;
 
     // The glyphs are the preview font's; they outlive the target.
     MeasuringTarget(GlyphCache& glyphs, QPoint origin, QSize visible);
@@ -31,10 +32,14 @@ public:
     void PrintNewLine() override;
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
+    bool PrintCharacters(QStringView chars, qint32 x, qint32 y, quint32 color,
+                         qint32* advance) override;
 
 private:
     // One line of text at the print position; returns its width.
     double PrintLine(const QString& line);
+    // Tells the watcher about a line of the given width at (left, top) that crosses an edge.
+    void CheckEdges(int left, int top, double width, qsizetype character);
 
     GlyphCache& m_glyphs;
     double m_lineHeight;

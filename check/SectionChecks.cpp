@@ -55,7 +55,7 @@ void CheckPicture(CheckContext& c, const std::vector<Label>& labels, const PaneG
     std::map<qsizetype, Overflow> byLine;  // by line of the text
     SourceMap sourceMap;
     qsizetype sectionStart = 0;
-    picture.SetWatcher([&](int right, int bottom) {
+    picture.SetWatcher([&](int right, int bottom, qsizetype) {
         const qsizetype offset = sectionStart + sourceMap.SourceOf(pane.ReadingAt());
         auto [it, added] = byLine.try_emplace(c.LineOf(offset), Overflow{offset, right, bottom});
         if (added) return;

@@ -242,7 +242,7 @@ ClassicPane::BodyLines ClassicPane::SectionBody(int k) const {
     body.First = m_state.SectionStarts[size_t(k)] + 1;
     for (body.Stop = body.First; body.Stop <= end; ++body.Stop) {
         // Any "[@" ends the drawing: the next label, or one inside the dialogue text.
-        if (m_state.ScriptLines[size_t(body.Stop)].contains(QLatin1String("[@"))) {
+        if (ScriptText::ContainsPair(m_state.ScriptLines[size_t(body.Stop)], u'[', u'@')) {
             body.Cut = true;
             break;
         }
@@ -258,7 +258,8 @@ int ClassicPane::FindSectionByName(QStringView name) {
             m_sectionLookup[ScriptText::ToUpper(m_state.SectionNames[size_t(i)])] = i;
         m_lookupValid = true;
     }
-    const auto found = m_sectionLookup.find(ScriptText::ToUpper(name));
+    ScriptText::ToUpper(name, &m_lookupKey);
+    const auto found = m_sectionLookup.find(m_lookupKey);
     return found == m_sectionLookup.end() ? -1 : found->second;
 }
 

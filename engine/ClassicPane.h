@@ -90,4 +90,5 @@ private:
     // Upper-cased section name to its first section, built on the first jump after a parse.
     std::unordered_map<QString, int, ScriptText::TextHash> m_sectionLookup;
     bool m_lookupValid = false;
+    QString m_lookupKey;  // the name looked up last, in upper case
 };

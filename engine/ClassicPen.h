@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 class PrintTarget;
@@ -31,6 +32,8 @@ public:
 
     // Draws text with its top-left corner at (x, y) of the picture.
     void DrawRun(const QString& text, int x, int y, quint32 color);
+    // Draws plain characters one by one from the pen, moving it on by each one's width.
+    void DrawCharacters(QStringView chars, quint32 color);
     float MeasureText(const QString& text) const;
 
 private:

@@ -13,10 +13,28 @@ MarkupReader::MarkupReader(ClassicPen& pen, MessageSink& messages)
 
 void MarkupReader::RenderLine(QStringView line) {
     const qsizetype length = line.size();
-    for (qsizetype i = 0; i < length; ++i) {
+    for (qsizetype i = 0; i < length;) {
+        if (m_tagState == TagState::PlainText) {
+            const qsizetype end = PlainRunEnd(line, i);
+            if (end > i) {
+                ReadPlainRun(line.sliced(i, end - i));
+                i = end;
+                continue;
+            }
+        }
         if (!ReadChar(line[i])) return;
+        ++i;
     }
     // A tag that never closed is dropped.
+}
+
+qsizetype MarkupReader::PlainRunEnd(QStringView line, qsizetype from) {
+    return ScriptText::FindAnyOf<u'<', u'\\'>(reinterpret_cast<const char16_t*>(line.data()), from,
+                                              line.size());
+}
+
+void MarkupReader::ReadPlainRun(QStringView chars) {
+    m_pen.DrawCharacters(chars, PreviewColors::kWhite);
 }
 
 bool MarkupReader::ReadChar(QChar ch) {
@@ -26,7 +44,10 @@ bool MarkupReader::ReadChar(QChar ch) {
     }
     switch (m_tagState) {
         case TagState::PlainText:
-            ReadPlain(ch);
+            if (ch == QLatin1Char('<'))
+                m_tagState = TagState::InTag;
+            else
+                ReadPlainRun(QStringView(&ch, 1));
             break;
         case TagState::InTag:
             ReadInTag(ch);
@@ -45,16 +66,6 @@ bool MarkupReader::ReadChar(QChar ch) {
             break;
     }
     return true;
-}
-
-void MarkupReader::ReadPlain(QChar ch) {
-    if (ch == QLatin1Char('<')) {
-        m_tagState = TagState::InTag;
-        return;
-    }
-    const QString& text = ScriptText::CharText(ch);
-    m_pen.DrawRun(text, m_pen.X(), m_pen.Y(), PreviewColors::kWhite);
-    m_pen.Advance(RoundHalfEven(m_pen.MeasureText(text)));
 }
 
 void MarkupReader::ReadInTag(QChar ch) {
@@ -76,7 +87,9 @@ void MarkupReader::ReadAfterSlash(QChar ch) {
         // Only the two keywords are ever compared: one longer than both can stop growing.
         if (m_tagKeyword.size() <= kLongestKeyword) {
             if (ch.unicode() < 0x80)
-                m_tagKeyword += ch.toUpper();
+                m_tagKeyword += ch >= QLatin1Char('a') && ch <= QLatin1Char('z')
+                                    ? QChar(ch.unicode() - 0x20)
+                                    : ch;
             else
                 m_tagKeyword += QString(ch).toUpper();
         }

@@ -25,6 +25,10 @@ public:
     // RenderLine is this for every character; tools that check scripts call it themselves to
     // watch the reader's state between characters.
     bool ReadChar(QChar ch);
+    // Where the plain characters from `from` end: at the next "<" or backslash, or the line's
+    // end. While the reader is in plain text, ReadPlainRun of them is ReadChar of each.
+    static qsizetype PlainRunEnd(QStringView line, qsizetype from);
+    void ReadPlainRun(QStringView chars);
     TagState State() const { return m_tagState; }
     // The colour the next tag closing after its slash is drawn in.
     quint32 RunColor() const { return m_runColor; }
@@ -32,7 +36,6 @@ public:
     const QString& ColorDigits() const { return m_colorDigits; }
 
 private:
-    void ReadPlain(QChar ch);
     void ReadInTag(QChar ch);
     void ReadAfterSlash(QChar ch);
     void ReadColorCode(QChar ch);

@@ -9,14 +9,22 @@ char16_t UpperCase(char16_t ch) {
 }
 
 QString ToUpper(QStringView text) {
-    QString upper(text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(upper.data());
+    QString upper;
+    ToUpper(text, &upper);
+    return upper;
+}
+
+void ToUpper(QStringView text, QString* upper) {
+    upper->resize(text.size());
+    char16_t* out = reinterpret_cast<char16_t*>(upper->data());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t ch = text[i].unicode();
-        if (ch >= 0x80) return text.toString().toUpper();
+        if (ch >= 0x80) {
+            *upper = text.toString().toUpper();
+            return;
+        }
         out[i] = ch >= u'a' && ch <= u'z' ? char16_t(ch - 32) : ch;
     }
-    return upper;
 }
 
 const QString& CharText(QChar ch) {

@@ -13,21 +13,29 @@
 // Text helpers shared by the engines.
 namespace ScriptText {
 
-// The index of the first CR in chars[from, end), or end. Script lines are short, so this runs
-// once a line: it scans eight characters at a time where the processor can.
-inline qsizetype FindCr(const char16_t* chars, qsizetype from, qsizetype end) {
+// The index of the first character of chars[from, end) that is one of Wanted, or end. Scripts
+// are read in passes that stop only at a few characters, so this scans eight characters at a
+// time where the processor can.
+template <char16_t... Wanted>
+inline qsizetype FindAnyOf(const char16_t* chars, qsizetype from, qsizetype end) {
     qsizetype i = from;
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16(u'\r');
     for (; i + 8 <= end; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
-        const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(chunk, cr));
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chunk, _mm_set1_epi16(short(Wanted))))), ...);
+        const int mask = _mm_movemask_epi8(hits);
         if (mask != 0) return i + __builtin_ctz(unsigned(mask)) / 2;
     }
 #endif
     for (; i < end; ++i)
-        if (chars[i] == u'\r') return i;
+        if (((chars[i] == Wanted) || ...)) return i;
     return end;
+}
+
+// The index of the first CR in chars[from, end), or end.
+inline qsizetype FindCr(const char16_t* chars, qsizetype from, qsizetype end) {
+    return FindAnyOf<u'\r'>(chars, from, end);
 }
 
 // Lines end at every CR LF pair; a lone CR or LF stays inside its line. An empty text has no
@@ -80,6 +88,19 @@ inline bool UpperEquals(QStringView text, QLatin1String upper) {
 // The text in upper case, as QString::toUpper gives it; ASCII text without a trip through the
 // full case tables.
 QString ToUpper(QStringView text);
+// The same into *upper, whose buffer is reused: for lookups made many times.
+void ToUpper(QStringView text, QString* upper);
+
+// Whether text holds the character pair first, second.
+inline bool ContainsPair(QStringView text, char16_t first, char16_t second) {
+    const auto* chars = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype last = text.size() - 1;
+    for (qsizetype i = 0; i < last; ++i) {
+        if (chars[i] != first) continue;
+        if (chars[i + 1] == second) return true;
+    }
+    return false;
+}
 
 // A hash of a text's characters, for lookups by name: cheaper than qHash, which guards
 // against crafted keys that a script the user writes cannot be.

@@ -1,42 +1,60 @@
 #include "SectionPane.h"
 
-#include "ForwardSearch.h"
+#include <algorithm>
+
 #include "ListTarget.h"
 #include "PreviewColors.h"
 #include "PrintTarget.h"
 #include "Rounding.h"
 #include "ScriptText.h"
+#include "SectionScan.h"
 
 SectionPane::SectionPane(PrintTarget& picture, ListTarget* linkList)
     : m_picture(picture), m_linkList(linkList) {}
 
 QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMap) {
     // In one pass: every "#IF" CR LF "#say" goes (left to right, as found in the text), CR and
-    // LF go, and each backslash becomes CR LF, the only line breaks from here on.
+    // LF go, and each backslash becomes CR LF, the only line breaks from here on. Text between
+    // those characters is copied as it stands.
     const QStringView ifSay = u"#IF\r\n#say";
     const QStringView text(sectionText);
-    QString s(text.size() + text.count(QLatin1Char('\\')), Qt::Uninitialized);
-    QChar* out = s.data();
+    const auto* in = reinterpret_cast<const char16_t*>(text.data());
+    const qsizetype size = text.size();
+    QString s(size + text.count(QLatin1Char('\\')), Qt::Uninitialized);
+    auto* const start = reinterpret_cast<char16_t*>(s.data());
+    char16_t* out = start;
     if (sourceMap) sourceMap->Clear();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == QLatin1Char('#') && text.sliced(i).startsWith(ifSay)) {
-            i += ifSay.size() - 1;
+    for (qsizetype i = 0; i < size;) {
+        const qsizetype special = ScriptText::FindAnyOf<u'#', u'\r', u'\n', u'\\'>(in, i, size);
+        if (special > i) {
+            if (sourceMap) sourceMap->Note(out - start, i);
+            std::copy(in + i, in + special, out);
+            out += special - i;
+            i = special;
+            if (i == size) break;
+        }
+        const char16_t ch = in[i];
+        if (ch == u'#' && text.sliced(i).startsWith(ifSay)) {
+            i += ifSay.size();
             continue;
         }
-        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) continue;
-        if (sourceMap) {
-            sourceMap->Note(out - s.constData(), i);
-            if (ch == QLatin1Char('\\')) sourceMap->Note(out - s.constData() + 1, i);
+        if (ch == u'\r' || ch == u'\n') {
+            ++i;
+            continue;
         }
-        if (ch == QLatin1Char('\\')) {
-            *out++ = QLatin1Char('\r');
-            *out++ = QLatin1Char('\n');
+        if (sourceMap) {
+            sourceMap->Note(out - start, i);
+            if (ch == u'\\') sourceMap->Note(out - start + 1, i);
+        }
+        if (ch == u'\\') {
+            *out++ = u'\r';
+            *out++ = u'\n';
         } else {
             *out++ = ch;
         }
+        ++i;
     }
-    s.truncate(out - s.constData());
+    s.truncate(out - start);
     return s;
 }
 
@@ -44,44 +62,48 @@ void SectionPane::RenderSectionText(const QString& sectionText) {
     RenderPreparedText(PrepareText(sectionText));
 }
 
+// Draws what the scan reads, noting where it reads for tools that follow the drawing.
+class SectionPane::Drawing {
+public:
+    explicit Drawing(SectionPane& pane) : m_pane(pane), m_picture(pane.m_picture) {}
+    void Header(qsizetype at) {
+        m_pane.m_readingAt = at;
+        m_picture.SetForeColor(PreviewColors::kWhite);
+    }
+    void Tag(qsizetype at, QStringView tag) {
+        m_pane.m_readingAt = at;
+        m_pane.PrintTag(tag);
+        m_picture.SetForeColor(PreviewColors::kWhite);
+    }
+    void NewLine(qsizetype at) {
+        m_pane.m_readingAt = at;
+        m_picture.PrintNewLine();
+    }
+    void Text(qsizetype at, QStringView text) {
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            m_pane.m_readingAt = at + k;
+            m_picture.Print(ScriptText::CharText(text[k]), true);
+        }
+    }
+
+private:
+    SectionPane& m_pane;
+    PrintTarget& m_picture;
+};
+
 void SectionPane::RenderPreparedText(const QString& s) {
     m_picture.Cls();
     m_links.Reset();
     m_linkTexts.clear();
-    const QStringView view(s);
-    ForwardSearch closeBracket(view, QLatin1Char(']'));
-    ForwardSearch closeTag(view, QLatin1Char('>'));
-    const qsizetype len = view.size();
-    for (qsizetype i = 0; i < len; ++i) {
-        m_readingAt = i;
-        const QChar ch = view[i];
-        const QChar next = i + 1 < len ? view[i + 1] : QChar();
-        if (ch == QLatin1Char('[') && next == QLatin1Char('@')) {
-            // A section header prints nothing; a line break right after it is swallowed.
-            const qsizetype close = closeBracket.From(i);
-            if (close < 0) continue;
-            i = close;
-            m_picture.SetForeColor(PreviewColors::kWhite);
-            if (i + 1 < len && view[i + 1] == QLatin1Char('\r')) i += 2;
-        } else if (ch == QLatin1Char('<')) {
-            const qsizetype close = closeTag.From(i);
-            if (close < 0) continue;
-            PrintTag(view.mid(i + 1, close - i - 1));
-            i = close;
-            m_picture.SetForeColor(PreviewColors::kWhite);
-        } else if (ch == QLatin1Char('\r') && next == QLatin1Char('\n')) {
-            m_picture.PrintNewLine();
-            ++i;
-        } else {
-            m_picture.Print(ScriptText::CharText(ch), true);
-        }
-    }
+    Drawing drawing(*this);
+    ScanSectionText(s, drawing);
 }
 
 void SectionPane::PrintTag(QStringView tag) {
-    const qsizetype link = tag.indexOf(QLatin1String("/@"));
-    if (link >= 0) {
-        PrintLink(tag.left(link), tag.mid(link + 2));
+    QStringView text;
+    QStringView target;
+    if (SplitLinkTag(tag, &text, &target)) {
+        PrintLink(text, target);
         return;
     }
     const qsizetype at = tag.indexOf(QLatin1Char('@'));

@@ -41,6 +41,7 @@ signals:
     void LinkAdded(const LinkRecord& link);
 
 private:
+    class Drawing;
     void PrintTag(QStringView tag);
     void PrintLink(QStringView text, QStringView target);
 

@@ -3,6 +3,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "GbkDecoder.h"
+
 namespace CodePage {
 namespace {
 
@@ -29,6 +31,7 @@ bool EndsWithLoneLeadByte(const QByteArray& bytes) {
 }  // namespace
 
 QString ToUnicode(const QByteArray& bytes) {
+    if (QString text; GbkDecoder::DecodeRegular(bytes, &text)) return text;
     QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
     QString text = decoder(bytes);
     if (EndsWithLoneLeadByte(bytes)) text += QLatin1Char('?');

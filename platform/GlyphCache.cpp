@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,15 @@ GlyphCache::Entry& GlyphCache::Lookup(const QString& text) {
     }
     if (slot) *slot = CharSlot{text[0].unicode(), &it->second};
     return it->second;
+}
+
+double GlyphCache::MeasureChar(QChar ch) {
+    std::unique_ptr<AdvancePage>& page = m_charAdvances[ch.unicode() >> 8];
+    if (!page) {
+        page = std::make_unique<AdvancePage>();
+        page->fill(std::numeric_limits<double>::quiet_NaN());
+    }
+    return (*page)[ch.unicode() & 0xFF] = Advance(QString(ch));
 }
 
 double GlyphCache::TextAdvance(const QString& text) const {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,16 @@ public:
     // Width of a single-line text, as the font's metrics give it.
     static double Advance(const Entry& entry) { return entry.advance; }
     double Advance(const QString& text) { return Lookup(text).advance; }
+    // Advance of the one-character text ch, without a string: measuring goes a character at a
+    // time. Kept apart from the entries, so it survives Trim.
+    double CharAdvance(QChar ch) {
+        std::unique_ptr<AdvancePage>& page = m_charAdvances[ch.unicode() >> 8];
+        if (page) {
+            const double advance = (*page)[ch.unicode() & 0xFF];
+            if (!std::isnan(advance)) return advance;
+        }
+        return MeasureChar(ch);
+    }
 
     // Where Draw writes: the pixels of an RGB32 image.
     struct Canvas {
@@ -73,6 +85,7 @@ public:
 
 private:
     void Render(Entry& entry) const;
+    double MeasureChar(QChar ch);
     double TextAdvance(const QString& text) const;
 
     QFont m_font;
@@ -88,4 +101,7 @@ private:
         Entry* entry = nullptr;
     };
     std::array<CharSlot, 256> m_charSlots{};
+    // CharAdvance's widths, a page of 256 characters at a time as scripts use them.
+    using AdvancePage = std::array<double, 256>;
+    std::array<std::unique_ptr<AdvancePage>, 256> m_charAdvances;
 };

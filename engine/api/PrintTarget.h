@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // What the preview engines need from a picture box: a print position in the box's own
 // coordinates, a text colour, and text drawn transparently with its top-left corner at the
@@ -30,4 +31,19 @@ public:
 
     virtual double TextWidth(const QString& text) const = 0;
     virtual double TextHeight(const QString& text) const = 0;
+
+    // The classic panes print plain text a character at a time: each character as a line of its
+    // own with its top-left corner at (x, y), x then moving on by the character's width as a
+    // float, rounded half to even. A target that can do all of that at once without the trip
+    // through Print and TextWidth does it here, with the same result, and gives the distance
+    // covered in advance; false leaves it to the pane, a character at a time.
+    virtual bool PrintCharacters(QStringView chars, qint32 x, qint32 y, quint32 color,
+                                 qint32* advance) {
+        Q_UNUSED(chars);
+        Q_UNUSED(x);
+        Q_UNUSED(y);
+        Q_UNUSED(color);
+        Q_UNUSED(advance);
+        return false;
+    }
 };

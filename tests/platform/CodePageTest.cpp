@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
+#include <QRandomGenerator>
+#include <QStringDecoder>
+
 #include "CodePage.h"
+#include "GbkDecoder.h"
 #include "TextFile.h"
 
 namespace {
@@ -22,6 +26,47 @@ TEST(CodePage, WhatGbkLacksBecomesQuestionMark) {
 TEST(CodePage, LoneLeadByteAtTheEndIsKept) {
     EXPECT_EQ(CodePage::ToUnicode(QByteArray("ab\xD6")), QStringLiteral("ab?"));
     EXPECT_EQ(CodePage::ToUnicode(QByteArray("\xD6\xD0")), QStringLiteral("中"));
+}
+
+// The quick decoder gives what the converter gives, or leaves the text to it: every pair a lead
+// byte can start, then random bytes leaning to what scripts hold (ASCII, valid pairs) with
+// stray high bytes, cut pairs and single 0x80 and 0xFF among them.
+TEST(CodePage, QuickDecoderAgreesWithTheConverter) {
+    QStringDecoder converter("GBK", QStringConverter::Flag::Stateless);
+    QByteArray every;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            if (trail != 0x7F) every.append(char(lead)).append(char(trail)).append('a');
+    QString quick;
+    ASSERT_TRUE(GbkDecoder::DecodeRegular(every, &quick));
+    EXPECT_EQ(quick, QString(converter(every)));
+
+    QRandomGenerator random(19);
+    int regular = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = int(random.bounded(1, 40));
+        for (int i = 0; i < length; ++i) {
+            const quint32 kind = random.bounded(20);
+            if (kind < 10) {
+                bytes.append(char(random.bounded(0x80)));
+            } else if (kind < 19) {
+                bytes.append(char(random.bounded(0x81, 0xFF)));
+                bytes.append(char(random.bounded(0x40, 0xFF)));
+            } else {
+                bytes.append(char(random.bounded(0x80, 0x100)));
+            }
+        }
+        if (GbkDecoder::DecodeRegular(bytes, &quick)) {
+            ++regular;
+            EXPECT_EQ(quick, QString(converter(bytes))) << bytes.toHex().constData();
+        }
+    }
+    EXPECT_GT(regular, 300);  // the quick way is taken, not only refused
+    // What it refuses: a byte that starts nothing, a lead byte cut off, a pair with 0x7F.
+    for (const QByteArray& bytes :
+         {QByteArray("a\x80"), QByteArray("a\xFF"), QByteArray("ab\xD6"), QByteArray("\xD6\x7F")})
+        EXPECT_FALSE(GbkDecoder::DecodeRegular(bytes, &quick)) << bytes.toHex().constData();
 }
 
 TEST(TextFile, SaveAddsCrLfAndReadReturnsBytesAsText) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// What a worker hands to the writer for one file.
+// What a worker hands over for one file.
 struct FileResult {
     bool done = false;
     std::optional<std::vector<Finding>> findings;
@@ -26,63 +26,68 @@ CheckRun::Result CheckRun::Run(const QStringList& files) {
 
     const qsizetype count = files.size();
     const int workers = int(std::min<qsizetype>(m_command.jobs, std::max<qsizetype>(count, 1)));
-    // Files may be taken at most this far ahead of the one the writer waits for.
+    // Files may be taken at most this far ahead of the first one not yet written.
     const qsizetype window = 32 * qsizetype(workers);
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable roomMade;
+    int waitingForRoom = 0;
     std::vector<FileResult> pending(static_cast<size_t>(window));
     qsizetype nextToTake = 0;
     qsizetype nextToWrite = 0;
+    bool writing = false;  // a worker is writing results out
 
+    // Writes the files' results in order, as far as they are done. Called with the lock held;
+    // releases it while writing.
+    auto writeReady = [&](std::unique_lock<std::mutex>& lock) {
+        writing = true;
+        while (nextToWrite < count && pending[size_t(nextToWrite % window)].done) {
+            FileResult& slot = pending[size_t(nextToWrite % window)];
+            std::optional<std::vector<Finding>> findings = std::move(slot.findings);
+            slot = FileResult{};
+            lock.unlock();
+            const QString& file = files[nextToWrite];
+            if (!findings) {
+                result.anyUnreadable = true;
+                std::fprintf(m_err, "veltrane-check: cannot read %s\n", qPrintable(file));
+            } else {
+                for (const Finding& f : *findings)
+                    if (f.severity != Severity::Note) result.anyProblem = true;
+                writer.WriteFile(file, *findings);
+            }
+            lock.lock();
+            ++nextToWrite;
+            if (waitingForRoom > 0) roomMade.notify_all();
+        }
+        writing = false;
+    };
+
+    // Each worker checks the next file, hands its result over, and writes out whatever is ready
+    // unless another worker is doing so already: no thread waits for another's file but to keep
+    // within the window.
     auto work = [&] {
         ScriptChecker checker(m_command.options);
+        std::unique_lock lock(mutex);
         for (;;) {
-            qsizetype index;
-            {
-                std::unique_lock lock(mutex);
-                changed.wait(
-                    lock, [&] { return nextToTake >= count || nextToTake < nextToWrite + window; });
-                if (nextToTake >= count) return;
-                index = nextToTake++;
+            while (nextToTake < count && nextToTake >= nextToWrite + window) {
+                ++waitingForRoom;
+                roomMade.wait(lock);
+                --waitingForRoom;
             }
+            if (nextToTake >= count) return;
+            const qsizetype index = nextToTake++;
+            lock.unlock();
             auto findings = checker.CheckFile(files[index]);
-            {
-                std::lock_guard lock(mutex);
-                FileResult& slot = pending[size_t(index % window)];
-                slot.findings = std::move(findings);
-                slot.done = true;
-            }
-            changed.notify_all();
+            lock.lock();
+            FileResult& slot = pending[size_t(index % window)];
+            slot.findings = std::move(findings);
+            slot.done = true;
+            if (!writing) writeReady(lock);
         }
     };
     std::vector<std::thread> threads;
-    for (int i = 0; i < workers; ++i)
+    for (int i = 1; i < workers; ++i)
         threads.emplace_back(work);
-
-    while (nextToWrite < count) {
-        std::optional<std::vector<Finding>> findings;
-        {
-            std::unique_lock lock(mutex);
-            FileResult& slot = pending[size_t(nextToWrite % window)];
-            changed.wait(lock, [&] { return slot.done; });
-            findings = std::move(slot.findings);
-            slot = FileResult{};
-        }
-        const QString& file = files[nextToWrite];
-        if (!findings) {
-            result.anyUnreadable = true;
-            std::fprintf(m_err, "veltrane-check: cannot read %s\n", qPrintable(file));
-        } else {
-            for (const Finding& f : *findings)
-                if (f.severity != Severity::Note) result.anyProblem = true;
-            writer.WriteFile(file, *findings);
-        }
-        {
-            std::lock_guard lock(mutex);
-            ++nextToWrite;
-        }
-        changed.notify_all();
-    }
+    work();
     for (std::thread& thread : threads)
         thread.join();
     writer.End();

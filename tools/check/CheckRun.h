@@ -6,8 +6,9 @@
 #include "CheckCommand.h"
 
 // Checks the files on a number of threads and writes their findings in the files' order as
-// soon as each file's turn comes. A thread holds one file at a time and runs at most a few
-// files ahead of the writer, so memory follows the largest file, not the folder.
+// soon as each file's turn comes, written by whichever thread finds it ready. A thread holds
+// one file at a time, and no file is taken more than a window ahead of the first unwritten one,
+// so memory follows the largest file, not the folder.
 class CheckRun {
 public:
     struct Result {
