@@ -112,8 +112,11 @@ private:
 
     void ReadLine(QStringView line) {
         const qsizetype base = m_c.OffsetOf(line);
-        MessageLog log;
-        MarkupReader reader(m_pen, log);
+        // One reader for every line, started afresh on each: its buffers stay.
+        MessageLog& log = m_log;
+        MarkupReader& reader = m_reader;
+        log.messages.clear();
+        reader.StartLine();
         qsizetype tagStart = 0;
         bool tagReported = false;  // the open tag has a colour-code finding
         m_overflowAt = -1;
@@ -195,6 +198,8 @@ private:
     qint32 m_x = 0;
     qint32 m_y = 0;
     ClassicPen m_pen;
+    MessageLog m_log;
+    MarkupReader m_reader{m_pen, m_log};
     bool m_wantPicture = false;
     qsizetype m_construct = 0;
     qsizetype m_overflowAt = -1;

@@ -15,7 +15,7 @@ void MeasuringTarget::Cls() {
 }
 
 double MeasuringTarget::PrintLine(const QString& line) {
-    const double width = m_glyphs.Advance(line);
+    const double width = line.size() == 1 ? m_glyphs.CharAdvance(line[0]) : m_glyphs.Advance(line);
     // Where a picture box puts the text: rounded to its pixel, from the box's origin.
     if (m_watcher && !line.isEmpty())
         CheckEdges(m_origin.x() + RoundHalfEven(m_x), m_origin.y() + RoundHalfEven(m_y), width, 0);
@@ -87,6 +87,7 @@ void MeasuringTarget::PrintNewLine() {
 }
 
 double MeasuringTarget::TextWidth(const QString& text) const {
+    if (text.size() == 1 && text[0] != QLatin1Char('\n')) return m_glyphs.CharAdvance(text[0]);
     if (!text.contains(QLatin1Char('\n'))) return m_glyphs.Advance(text);
     double widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))

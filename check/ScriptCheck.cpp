@@ -8,18 +8,25 @@
 #include "TextFile.h"
 
 std::vector<Finding> ScriptChecker::Check(const QString& text) {
+    return Check(text, false);
+}
+
+std::vector<Finding> ScriptChecker::Check(const QString& text, bool onlyGbk) {
     CheckContext context(text, m_options, m_fonts);
     CheckLabels(context);
     CheckMarkup(context);
     CheckSections(context);
-    if (context.Wants("not-gbk")) CheckGbk(context);
+    if (!onlyGbk && context.Wants("not-gbk")) CheckGbk(context);
     return context.TakeFindings();
 }
 
 std::optional<std::vector<Finding>> ScriptChecker::CheckFile(const QString& path) {
-    const std::optional<QString> text = TextFile::ReadAnsiText(path);
+    // Text that came from GBK bytes without a fault saves back to the same bytes: not-gbk has
+    // nothing to find in it.
+    bool onlyGbk = false;
+    const std::optional<QString> text = TextFile::ReadAnsiText(path, &onlyGbk);
     if (!text) return std::nullopt;
-    return Check(*text);
+    return Check(*text, onlyGbk);
 }
 
 std::vector<Finding> CheckScript(const QString& text, const CheckOptions& options) {

@@ -28,6 +28,9 @@ public:
     std::optional<std::vector<Finding>> CheckFile(const QString& path);
 
 private:
+    // onlyGbk: the text is known to hold only characters GBK has.
+    std::vector<Finding> Check(const QString& text, bool onlyGbk);
+
     CheckOptions m_options;
     // Kept between scripts: measuring the same characters again for every file is the slow
     // part of a small script's check. A checker belongs to one thread at a time.

@@ -11,7 +11,17 @@
 MarkupReader::MarkupReader(ClassicPen& pen, MessageSink& messages)
     : m_pen(pen), m_messages(messages) {}
 
+void MarkupReader::StartLine() {
+    m_tagState = TagState::PlainText;
+    m_runText.resize(0);
+    m_runWidth = 0;
+    m_tagKeyword.resize(0);
+    m_colorDigits.resize(0);
+    m_runColor = 0;
+}
+
 void MarkupReader::RenderLine(QStringView line) {
+    StartLine();
     const qsizetype length = line.size();
     for (qsizetype i = 0; i < length;) {
         if (m_tagState == TagState::PlainText) {

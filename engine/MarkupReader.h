@@ -20,6 +20,9 @@ public:
     MarkupReader(ClassicPen& pen, MessageSink& messages);
 
     void RenderLine(QStringView line);
+    // Forgets all but the pen, keeping its buffers: what follows is read as a new line. A
+    // reader that reads many lines this way reads each as a new reader would.
+    void StartLine();
 
     // Reads the next character of the line; false when the rest of the line is not to be read.
     // RenderLine is this for every character; tools that check scripts call it themselves to

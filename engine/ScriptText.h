@@ -33,6 +33,35 @@ inline qsizetype FindAnyOf(const char16_t* chars, qsizetype from, qsizetype end)
     return end;
 }
 
+// FindAnyOf that copies the characters it passes to *out and moves *out past them. It writes
+// in blocks of eight, so *out must have room for seven characters more than it passes.
+template <char16_t... Wanted>
+inline qsizetype CopyUntilAnyOf(const char16_t* chars, qsizetype from, qsizetype end,
+                                char16_t** out) {
+    qsizetype i = from;
+    char16_t* to = *out;
+#if defined(__SSE2__)
+    for (; i + 8 <= end; i += 8, to += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), chunk);
+        __m128i hits = _mm_setzero_si128();
+        ((hits = _mm_or_si128(hits, _mm_cmpeq_epi16(chunk, _mm_set1_epi16(short(Wanted))))), ...);
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0) {
+            const int passed = __builtin_ctz(unsigned(mask)) / 2;
+            *out = to + passed;
+            return i + passed;
+        }
+    }
+#endif
+    for (; i < end; ++i, ++to) {
+        if (((chars[i] == Wanted) || ...)) break;
+        *to = chars[i];
+    }
+    *out = to;
+    return i;
+}
+
 // The index of the first CR in chars[from, end), or end.
 inline qsizetype FindCr(const char16_t* chars, qsizetype from, qsizetype end) {
     return FindAnyOf<u'\r'>(chars, from, end);

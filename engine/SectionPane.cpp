@@ -1,7 +1,5 @@
 #include "SectionPane.h"
 
-#include <algorithm>
-
 #include "ListTarget.h"
 #include "PreviewColors.h"
 #include "PrintTarget.h"
@@ -20,19 +18,18 @@ QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMa
     const QStringView text(sectionText);
     const auto* in = reinterpret_cast<const char16_t*>(text.data());
     const qsizetype size = text.size();
-    QString s(size + text.count(QLatin1Char('\\')), Qt::Uninitialized);
+    // Room for the copy's blocks of eight.
+    constexpr qsizetype kSlack = 8;
+    QString s(size + text.count(QLatin1Char('\\')) + kSlack, Qt::Uninitialized);
     auto* const start = reinterpret_cast<char16_t*>(s.data());
     char16_t* out = start;
     if (sourceMap) sourceMap->Clear();
     for (qsizetype i = 0; i < size;) {
-        const qsizetype special = ScriptText::FindAnyOf<u'#', u'\r', u'\n', u'\\'>(in, i, size);
-        if (special > i) {
-            if (sourceMap) sourceMap->Note(out - start, i);
-            std::copy(in + i, in + special, out);
-            out += special - i;
-            i = special;
-            if (i == size) break;
-        }
+        const qsizetype runStart = i;
+        const qsizetype madeStart = out - start;
+        i = ScriptText::CopyUntilAnyOf<u'#', u'\r', u'\n', u'\\'>(in, i, size, &out);
+        if (sourceMap && i > runStart) sourceMap->Note(madeStart, runStart);
+        if (i == size) break;
         const char16_t ch = in[i];
         if (ch == u'#' && text.sliced(i).startsWith(ifSay)) {
             i += ifSay.size();

@@ -30,10 +30,13 @@ bool EndsWithLoneLeadByte(const QByteArray& bytes) {
 
 }  // namespace
 
-QString ToUnicode(const QByteArray& bytes) {
-    if (QString text; GbkDecoder::DecodeRegular(bytes, &text)) return text;
+QString ToUnicode(const QByteArray& bytes, bool* onlyCodePage) {
+    QString text;
+    const bool regular = GbkDecoder::DecodeRegular(bytes, &text);
+    if (onlyCodePage) *onlyCodePage = regular;
+    if (regular) return text;
     QStringDecoder decoder(kCodePage, QStringConverter::Flag::Stateless);
-    QString text = decoder(bytes);
+    text = decoder(bytes);
     if (EndsWithLoneLeadByte(bytes)) text += QLatin1Char('?');
     return text;
 }

@@ -1,6 +1,7 @@
 #include "GbkDecoder.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <array>
 #include <memory>
 
@@ -17,6 +18,7 @@ class PairTable {
 public:
     PairTable() {
         QStringDecoder decoder("GBK", QStringConverter::Flag::Stateless);
+        QStringEncoder encoder("GBK", QStringConverter::Flag::Stateless);
         QByteArray ascii(0x80, Qt::Uninitialized);
         for (int b = 0; b < 0x80; ++b)
             ascii[b] = char(b);
@@ -25,7 +27,7 @@ public:
         for (int b = 0; m_asciiSame && b < 0x80; ++b)
             m_asciiSame = asciiText[b].unicode() == b;
         for (int lead = 0; lead < kLeads; ++lead)
-            LearnLead(decoder, lead);
+            LearnLead(decoder, encoder, lead);
     }
 
     bool AsciiSame() const { return m_asciiSame; }
@@ -34,9 +36,9 @@ public:
     }
 
 private:
-    // One call for all the trails of a lead byte; one call a pair only where that call does
-    // not come out one character a pair.
-    void LearnLead(QStringDecoder& decoder, int lead) {
+    // One call each way for all the trails of a lead byte; one call a pair only where that
+    // does not come out one character a pair, and back to the same bytes.
+    void LearnLead(QStringDecoder& decoder, QStringEncoder& encoder, int lead) {
         QByteArray bytes;
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
             if (trail == 0x7F) continue;
@@ -44,7 +46,7 @@ private:
             bytes.append(char(trail));
         }
         const QString all = decoder(bytes);
-        const bool oneEach = all.size() == bytes.size() / 2;
+        const bool oneEach = all.size() == bytes.size() / 2 && QByteArray(encoder(all)) == bytes;
         qsizetype at = 0;
         for (int trail = 0x40; trail <= 0xFE; ++trail) {
             if (trail == 0x7F) continue;
@@ -54,7 +56,8 @@ private:
             } else {
                 const char pair[2] = {char(kFirstLead + lead), char(trail)};
                 const QString one = decoder(QByteArrayView(pair, 2));
-                if (one.size() == 1) ch = one[0].unicode();
+                if (one.size() == 1 && QByteArray(encoder(one)) == QByteArrayView(pair, 2))
+                    ch = one[0].unicode();
             }
             // A replacement character or half of a surrogate pair: the converter decides.
             if (ch == 0xFFFD || QChar::isSurrogate(ch)) ch = 0;

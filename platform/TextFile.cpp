@@ -9,17 +9,18 @@
 
 namespace TextFile {
 
-std::optional<QString> ReadAnsi(const QString& path) {
+std::optional<QString> ReadAnsi(const QString& path, bool* onlyCodePage) {
+    if (onlyCodePage) *onlyCodePage = false;
     if (path.isEmpty()) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return CodePage::ToUnicode(bytes);
+    return CodePage::ToUnicode(bytes, onlyCodePage);
 }
 
-std::optional<QString> ReadAnsiText(const QString& path) {
-    std::optional<QString> text = ReadAnsi(path);
+std::optional<QString> ReadAnsiText(const QString& path, bool* onlyCodePage) {
+    std::optional<QString> text = ReadAnsi(path, onlyCodePage);
     if (text) *text = LineEnds::ToCrLf(*text);
     return text;
 }

@@ -7,11 +7,12 @@
 namespace TextFile {
 
 // Reads every byte of the file and converts it to text; nothing when the file cannot be read.
-std::optional<QString> ReadAnsi(const QString& path);
+// onlyCodePage as CodePage::ToUnicode gives it.
+std::optional<QString> ReadAnsi(const QString& path, bool* onlyCodePage = nullptr);
 
 // Reads a script or notice: ReadAnsi with every LF that has no CR before it taken as CR LF,
 // so a file written on another system shows its lines.
-std::optional<QString> ReadAnsiText(const QString& path);
+std::optional<QString> ReadAnsiText(const QString& path, bool* onlyCodePage = nullptr);
 
 // Reads a document the user chose to open, as ReadAnsiText: a regular file only (a pipe or
 // device would block or never end). A file that does not exist is created empty and reads as

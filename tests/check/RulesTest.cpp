@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "CheckEnvironment.h"
 #include "ScriptCheck.h"
@@ -136,6 +138,26 @@ TEST(NotGbk, OneFindingALineAtItsFirstCharacter) {
     EXPECT_TRUE(findings[0].message.contains(QStringLiteral("U+D55C")))
         << findings[0].message.toStdString();
     EXPECT_EQ(findings[1].line, 4);
+}
+
+// A file is read through the quick decoder when its bytes are plainly GBK, and through the
+// converter otherwise: bytes that are no GBK character are still found.
+TEST(NotGbk, FoundInFilesWhoseBytesAreNotAllGbk) {
+    PrepareChecks();
+    QTemporaryDir dir;
+    const auto check = [&](const QByteArray& bytes) {
+        QFile file(dir.filePath(QStringLiteral("s.txt")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return *CheckScriptFile(file.fileName());
+    };
+    EXPECT_TRUE(check("[@m]\r\nok \xD6\xD0\r\n").empty());
+    const auto findings = check("[@m]\r\nok\xD6\x7Fz\r\n");
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].rule, QStringLiteral("not-gbk"));
+    EXPECT_EQ(findings[0].line, 2);
+    EXPECT_EQ(findings[0].column, 3);
 }
 
 TEST(Columns, CountCharactersWithATabAsOne) {

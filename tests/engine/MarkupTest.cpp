@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ClassicPane.h"
+#include "ClassicPen.h"
 #include "ColorCode.h"
 #include "ColorPalette.h"
+#include "MarkupReader.h"
 #include "RecordingList.h"
 #include "RecordingMessages.h"
 #include "RecordingPrintTarget.h"
@@ -106,6 +108,47 @@ INSTANTIATE_TEST_SUITE_P(
                     {"m", 54, 12, kWhite}},
                    {}}),
     [](const auto& info) { return info.param.name; });
+
+// A reader that reads many lines (as the checker's does) reads each as a new reader would,
+// whatever the line before left open: a tag, a keyword, a colour code, a comma list.
+TEST(MarkupReader, EachLineReadAsByANewReader) {
+    ColorPalette.fill(0);
+    ColorPalette[5] = k5;
+    ColorPalette[151] = kLink;
+    const QStringList lines = {
+        QStringLiteral("a<b/AUTOCOLOR=5>c<d"), QStringLiteral("<x/SCOLOR=1 2"),
+        QStringLiteral("<y/AUTOCOLOR=5,6>z"),  QStringLiteral("<q/@lnk> <r/SCO"),
+        QStringLiteral("<t/LOR=5>u\\v"),       QStringLiteral("<w/AUTOCOLOR=>"),
+        QStringLiteral("plain 中文")};
+    RecordingPrintTarget reused;
+    RecordingMessages reusedMessages;
+    qint32 x = 0;
+    qint32 y = 0;
+    ClassicPen reusedPen(reused, x, y);
+    MarkupReader reader(reusedPen, reusedMessages);
+    for (const QString& line : lines) {
+        for (const QString& before : lines) {
+            reader.RenderLine(before);
+            reused.draws.clear();
+            reusedMessages.messages.clear();
+            reusedPen.Reset();
+            reader.RenderLine(line);
+
+            RecordingPrintTarget fresh;
+            RecordingMessages freshMessages;
+            qint32 freshX = 0;
+            qint32 freshY = 0;
+            ClassicPen freshPen(fresh, freshX, freshY);
+            freshPen.Reset();
+            MarkupReader(freshPen, freshMessages).RenderLine(line);
+            EXPECT_EQ(reused.draws, fresh.draws)
+                << before.toStdString() << " | " << line.toStdString();
+            EXPECT_EQ(reusedMessages.messages, freshMessages.messages);
+            EXPECT_EQ(x, freshX);
+            EXPECT_EQ(y, freshY);
+        }
+    }
+}
 
 TEST(ColorCode, LeadingValueReadsLikeANumberPrefix) {
     const std::pair<const char*, double> cases[] = {

@@ -60,6 +60,8 @@ TEST(CodePage, QuickDecoderAgreesWithTheConverter) {
         if (GbkDecoder::DecodeRegular(bytes, &quick)) {
             ++regular;
             EXPECT_EQ(quick, QString(converter(bytes))) << bytes.toHex().constData();
+            // It holds only characters GBK has: they save back to the very bytes.
+            EXPECT_EQ(CodePage::FromUnicode(quick), bytes) << bytes.toHex().constData();
         }
     }
     EXPECT_GT(regular, 300);  // the quick way is taken, not only refused
