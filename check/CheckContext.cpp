@@ -17,14 +17,9 @@ CheckContext::CheckContext(const QString& text, const CheckOptions& options, Pan
         m_ignored[i] = options.ignore.contains(QLatin1String(rules[i].id));
     // The engine keeps views into its own copy of the text, which shares these characters.
     m_classic.ParseScript(m_text);
-    // An empty text still has a first line for findings to point at.
-    const qsizetype size = m_text.size();
-    for (qsizetype start = 0;;) {
-        m_lineStarts.push_back(start);
-        const qsizetype end = ScriptText::LineEnd(m_base, start, size);
-        if (end == size) break;
-        start = end + 2;
-    }
+    // The engine's lines; an empty text still has a first line for findings to point at.
+    m_lineStarts = m_classic.LineStarts();
+    if (m_lineStarts.empty()) m_lineStarts.push_back(0);
     m_labelLine.assign(m_lineStarts.size(), 0);
     const ClassicPaneState& state = m_classic.State();
     m_bodies.reserve(size_t(state.SectionCount));

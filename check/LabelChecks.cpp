@@ -212,7 +212,8 @@ void CheckJumps(CheckContext& c, TargetResolver& resolver) {
 }
 
 void CheckLinks(CheckContext& c, TargetResolver& resolver) {
-    for (const ReadLink& link : ReadLinks(c.Text())) {
+    const LinkReading reading(c.Text());
+    for (const LinkReading::Link& link : reading.Links()) {
         QString name;
         switch (resolver.Resolve(link.target, true, &name)) {
             case TargetResolver::Result::Found:

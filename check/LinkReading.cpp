@@ -8,7 +8,8 @@ namespace {
 // Takes the links of the section engine's reading and nothing else.
 class LinkCollector {
 public:
-    explicit LinkCollector(const SourceMap& sourceMap) : m_sourceMap(sourceMap) {}
+    LinkCollector(const SourceMap& sourceMap, std::vector<LinkReading::Link>& links)
+        : m_sourceMap(sourceMap), m_links(links) {}
     void Header(qsizetype) {}
     void NewLine(qsizetype) {}
     void Text(qsizetype, QStringView) {}
@@ -16,20 +17,20 @@ public:
         QStringView text;
         QStringView target;
         if (SplitLinkTag(tag, &text, &target))
-            links.push_back({m_sourceMap.SourceOf(at), target.toString()});
+            m_links.push_back({m_sourceMap.SourceOfForward(at, &m_mapAt), target});
     }
-    std::vector<ReadLink> links;
 
 private:
     const SourceMap& m_sourceMap;
+    std::vector<LinkReading::Link>& m_links;
+    size_t m_mapAt = 0;  // tags come in order: the source map is walked forward
 };
 
 }  // namespace
 
-std::vector<ReadLink> ReadLinks(const QString& text) {
+LinkReading::LinkReading(const QString& text) {
     SourceMap sourceMap;
-    const QString prepared = SectionPane::PrepareText(text, &sourceMap);
-    LinkCollector collector(sourceMap);
-    ScanSectionText(prepared, collector);
-    return std::move(collector.links);
+    m_prepared = SectionPane::PrepareText(text, &sourceMap);
+    LinkCollector collector(sourceMap, m_links);
+    ScanSectionText(m_prepared, collector);
 }

@@ -123,15 +123,13 @@ private:
         m_pastRight = m_pastBottom = 0;
         bool readToEnd = true;
         for (qsizetype i = 0; i < line.size(); ++i) {
-            if (reader.State() == TagState::PlainText) {
-                // Plain characters change nothing but the pen: read them in one go.
-                const qsizetype end = MarkupReader::PlainRunEnd(line, i);
-                if (end > i) {
-                    m_construct = base + i;
-                    reader.ReadPlainRun(line.sliced(i, end - i));
-                    i = end - 1;
-                    continue;
-                }
+            // Characters that leave the reader's state as it is are read in one go: plain
+            // text, a tag's text, a colour code.
+            if (const qsizetype end = reader.RunEnd(line, i); end > i) {
+                m_construct = base + (reader.State() == TagState::PlainText ? i : tagStart);
+                reader.ReadRun(line.sliced(i, end - i));
+                i = end - 1;
+                continue;
             }
             const QChar ch = line[i];
             const TagState before = reader.State();

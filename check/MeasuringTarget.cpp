@@ -38,23 +38,33 @@ bool MeasuringTarget::PrintCharacters(QStringView chars, qint32 x, qint32 y, qui
     const int top = m_origin.y() + y;
     const bool pastBottom = std::ceil(top + m_lineHeight) > m_visible.height();
     for (qsizetype k = 0; k < chars.size(); ++k) {
-        const QChar ch = chars[k];
+        double width = 0;
+        const qint32 step = CharacterStep(chars[k], &width);
         m_y = y;
-        if (ch == QLatin1Char('\n')) {
+        if (step < 0) {
             // Two empty lines, each printed at x = 0, and no width.
             m_y += m_lineHeight;
             continue;
         }
-        const double width = m_glyphs.CharAdvance(ch);
         const int left = m_origin.x() + x + covered;
         if (m_watcher && (pastBottom || std::ceil(left + width) > m_visible.width()))
             CheckEdges(left, top, width, k);
-        covered += RoundHalfEven(float(width));
+        covered += step;
     }
     // Where the last Print left the position: the start of the next line.
     m_x = 0;
     if (!chars.isEmpty()) m_y += m_lineHeight;
     *advance = covered;
+    return true;
+}
+
+bool MeasuringTarget::MeasureCharacters(QStringView chars, qint32* width) const {
+    qint32 total = 0;
+    for (const QChar ch : chars) {
+        double unused = 0;
+        total += std::max(0, CharacterStep(ch, &unused));
+    }
+    *width = total;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "GlyphCache.h"
 #include "PrintTarget.h"
+#include "Rounding.h"
 
 // A print target that draws nothing: it keeps the print position as a picture box in pixels
 // does, measures text with the preview font's own glyph metrics, and tells a watcher about every
@@ -34,10 +35,18 @@ public:
     double TextHeight(const QString& text) const override;
     bool PrintCharacters(QStringView chars, qint32 x, qint32 y, quint32 color,
                          qint32* advance) override;
+    bool MeasureCharacters(QStringView chars, qint32* width) const override;
 
 private:
     // One line of text at the print position; returns its width.
     double PrintLine(const QString& line);
+    // The whole pixels the classic pen moves on by after printing ch; -1 for a line break,
+    // which prints two empty lines.
+    qint32 CharacterStep(QChar ch, double* width) const {
+        if (ch == QLatin1Char('\n')) return -1;
+        *width = m_glyphs.CharAdvance(ch);
+        return RoundHalfEven(float(*width));
+    }
     // Tells the watcher about a line of the given width at (left, top) that crosses an edge.
     void CheckEdges(int left, int top, double width, qsizetype character);
 

@@ -24,6 +24,8 @@ public:
     void RenderSection(int k);
 
     const ClassicPaneState& State() const { return m_state; }
+    // Where each line of the last parse starts in State().SourceText (none for an empty text).
+    const std::vector<qsizetype>& LineStarts() const { return m_lineStarts; }
 
     // The lines the renderer reads for section k (0 <= k < SectionCount): from the line after
     // its label up to, not including, Stop. Cut is true when Stop is a line holding "[@" inside

@@ -26,3 +26,11 @@ void ClassicPen::DrawCharacters(QStringView chars, quint32 color) {
 float ClassicPen::MeasureText(const QString& text) const {
     return float(m_picture.TextWidth(text));
 }
+
+qint32 ClassicPen::MeasureCharacters(QStringView chars) const {
+    if (qint32 width = 0; m_picture.MeasureCharacters(chars, &width)) return width;
+    qint32 width = 0;
+    for (const QChar ch : chars)
+        width += RoundHalfEven(MeasureText(ScriptText::CharText(ch)));
+    return width;
+}

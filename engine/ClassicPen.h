@@ -35,6 +35,8 @@ public:
     // Draws plain characters one by one from the pen, moving it on by each one's width.
     void DrawCharacters(QStringView chars, quint32 color);
     float MeasureText(const QString& text) const;
+    // The width of characters drawn one by one: each one's width rounded, added up.
+    qint32 MeasureCharacters(QStringView chars) const;
 
 private:
     PrintTarget& m_picture;

@@ -13,10 +13,11 @@ MarkupReader::MarkupReader(ClassicPen& pen, MessageSink& messages)
 
 void MarkupReader::StartLine() {
     m_tagState = TagState::PlainText;
-    m_runText.resize(0);
+    // Emptied, not freed: their buffers serve the next line.
+    if (!m_runText.isEmpty()) m_runText.resize(0);
     m_runWidth = 0;
-    m_tagKeyword.resize(0);
-    m_colorDigits.resize(0);
+    if (!m_tagKeyword.isEmpty()) m_tagKeyword.resize(0);
+    if (!m_colorDigits.isEmpty()) m_colorDigits.resize(0);
     m_runColor = 0;
 }
 
@@ -24,13 +25,11 @@ void MarkupReader::RenderLine(QStringView line) {
     StartLine();
     const qsizetype length = line.size();
     for (qsizetype i = 0; i < length;) {
-        if (m_tagState == TagState::PlainText) {
-            const qsizetype end = PlainRunEnd(line, i);
-            if (end > i) {
-                ReadPlainRun(line.sliced(i, end - i));
-                i = end;
-                continue;
-            }
+        const qsizetype end = RunEnd(line, i);
+        if (end > i) {
+            ReadRun(line.sliced(i, end - i));
+            i = end;
+            continue;
         }
         if (!ReadChar(line[i])) return;
         ++i;
@@ -38,13 +37,42 @@ void MarkupReader::RenderLine(QStringView line) {
     // A tag that never closed is dropped.
 }
 
-qsizetype MarkupReader::PlainRunEnd(QStringView line, qsizetype from) {
-    return ScriptText::FindAnyOf<u'<', u'\\'>(reinterpret_cast<const char16_t*>(line.data()), from,
-                                              line.size());
+qsizetype MarkupReader::RunEnd(QStringView line, qsizetype from) const {
+    const auto* chars = reinterpret_cast<const char16_t*>(line.data());
+    const qsizetype size = line.size();
+    switch (m_tagState) {
+        case TagState::PlainText:
+            return ScriptText::FindAnyOf<u'<', u'\\'>(chars, from, size);
+        case TagState::InTag:
+            return ScriptText::FindAnyOf<u'>', u'/', u'\\'>(chars, from, size);
+        case TagState::InColorCode:
+            return ScriptText::FindAnyOf<u'>', u',', u'\\'>(chars, from, size);
+        case TagState::AfterComma:
+            return ScriptText::FindAnyOf<u'>', u'\\'>(chars, from, size);
+        case TagState::AfterSlash:
+            break;
+    }
+    return from;
 }
 
-void MarkupReader::ReadPlainRun(QStringView chars) {
-    m_pen.DrawCharacters(chars, PreviewColors::kWhite);
+void MarkupReader::ReadRun(QStringView chars) {
+    switch (m_tagState) {
+        case TagState::PlainText:
+            m_pen.DrawCharacters(chars, PreviewColors::kWhite);
+            break;
+        case TagState::InTag:
+            AppendToRun(chars);
+            break;
+        case TagState::InColorCode:
+            m_colorDigits += chars;
+            break;
+        case TagState::AfterComma:
+            break;  // nothing after a comma is kept
+        case TagState::AfterSlash:
+            for (const QChar ch : chars)
+                ReadChar(ch);
+            break;
+    }
 }
 
 bool MarkupReader::ReadChar(QChar ch) {
@@ -57,7 +85,7 @@ bool MarkupReader::ReadChar(QChar ch) {
             if (ch == QLatin1Char('<'))
                 m_tagState = TagState::InTag;
             else
-                ReadPlainRun(QStringView(&ch, 1));
+                m_pen.DrawCharacters(QStringView(&ch, 1), PreviewColors::kWhite);
             break;
         case TagState::InTag:
             ReadInTag(ch);
@@ -84,7 +112,7 @@ void MarkupReader::ReadInTag(QChar ch) {
     } else if (ch == QLatin1Char('/')) {
         m_tagState = TagState::AfterSlash;
     } else {
-        AppendToRun(ch);
+        AppendToRun(QStringView(&ch, 1));
     }
 }
 
@@ -103,8 +131,10 @@ void MarkupReader::ReadAfterSlash(QChar ch) {
             else
                 m_tagKeyword += QString(ch).toUpper();
         }
-        if (m_tagKeyword == QLatin1String("AUTOCOLOR=")) m_tagState = TagState::InColorCode;
-        if (m_tagKeyword == QLatin1String("SCOLOR=")) m_tagState = TagState::InColorCode;
+        // Both keywords end in "=": only then can the keyword have become one.
+        if (ch == QLatin1Char('=') && (m_tagKeyword == QLatin1String("AUTOCOLOR=") ||
+                                       m_tagKeyword == QLatin1String("SCOLOR=")))
+            m_tagState = TagState::InColorCode;
     }
 }
 
@@ -140,10 +170,9 @@ void MarkupReader::CloseColorTag() {
     DrawPendingRun(m_runColor);
 }
 
-void MarkupReader::AppendToRun(QChar ch) {
-    const QString& text = ScriptText::CharText(ch);
-    m_runText += text;
-    m_runWidth += RoundHalfEven(m_pen.MeasureText(text));
+void MarkupReader::AppendToRun(QStringView chars) {
+    m_runText += chars;
+    m_runWidth += m_pen.MeasureCharacters(chars);
 }
 
 void MarkupReader::DrawPendingRun(quint32 color) {

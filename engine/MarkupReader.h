@@ -28,10 +28,12 @@ public:
     // RenderLine is this for every character; tools that check scripts call it themselves to
     // watch the reader's state between characters.
     bool ReadChar(QChar ch);
-    // Where the plain characters from `from` end: at the next "<" or backslash, or the line's
-    // end. While the reader is in plain text, ReadPlainRun of them is ReadChar of each.
-    static qsizetype PlainRunEnd(QStringView line, qsizetype from);
-    void ReadPlainRun(QStringView chars);
+    // Where the run of characters from `from` ends that, in the reader's present state, only
+    // add to what it draws or holds (plain text, a tag's text, a colour code) and leave its state
+    // as it is: at the next character that may change it, or the line's end; `from` itself
+    // where the state has no such runs. ReadRun of such a run is ReadChar of each character.
+    qsizetype RunEnd(QStringView line, qsizetype from) const;
+    void ReadRun(QStringView chars);
     TagState State() const { return m_tagState; }
     // The colour the next tag closing after its slash is drawn in.
     quint32 RunColor() const { return m_runColor; }
@@ -43,7 +45,7 @@ private:
     void ReadAfterSlash(QChar ch);
     void ReadColorCode(QChar ch);
     void CloseColorTag();
-    void AppendToRun(QChar ch);
+    void AppendToRun(QStringView chars);
     void DrawPendingRun(quint32 color);
 
     ClassicPen& m_pen;

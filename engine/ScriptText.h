@@ -62,6 +62,24 @@ inline qsizetype CopyUntilAnyOf(const char16_t* chars, qsizetype from, qsizetype
     return i;
 }
 
+// How many characters of chars[0, size) are wanted.
+template <char16_t Wanted>
+inline qsizetype CountOf(const char16_t* chars, qsizetype size) {
+    qsizetype count = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i wanted = _mm_set1_epi16(short(Wanted));
+    for (; i + 8 <= size; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, wanted))));
+    }
+    count /= 2;  // two mask bits a character
+#endif
+    for (; i < size; ++i)
+        count += chars[i] == Wanted;
+    return count;
+}
+
 // The index of the first CR in chars[from, end), or end.
 inline qsizetype FindCr(const char16_t* chars, qsizetype from, qsizetype end) {
     return FindAnyOf<u'\r'>(chars, from, end);

@@ -20,7 +20,7 @@ QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMa
     const qsizetype size = text.size();
     // Room for the copy's blocks of eight.
     constexpr qsizetype kSlack = 8;
-    QString s(size + text.count(QLatin1Char('\\')) + kSlack, Qt::Uninitialized);
+    QString s(size + ScriptText::CountOf<u'\\'>(in, size) + kSlack, Qt::Uninitialized);
     auto* const start = reinterpret_cast<char16_t*>(s.data());
     char16_t* out = start;
     if (sourceMap) sourceMap->Clear();
@@ -31,12 +31,13 @@ QString SectionPane::PrepareText(const QString& sectionText, SourceMap* sourceMa
         if (sourceMap && i > runStart) sourceMap->Note(madeStart, runStart);
         if (i == size) break;
         const char16_t ch = in[i];
-        if (ch == u'#' && text.sliced(i).startsWith(ifSay)) {
+        if (ch == u'#' && i + 1 < size && in[i + 1] == u'I' && text.sliced(i).startsWith(ifSay)) {
             i += ifSay.size();
             continue;
         }
         if (ch == u'\r' || ch == u'\n') {
-            ++i;
+            // Mostly a CR LF pair: both go at once.
+            i += ch == u'\r' && i + 1 < size && in[i + 1] == u'\n' ? 2 : 1;
             continue;
         }
         if (sourceMap) {

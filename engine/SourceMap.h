@@ -27,6 +27,17 @@ public:
         return m_source[j] + (made - m_made[j]);
     }
 
+    // SourceOf for positions asked in increasing order: *at keeps the place the last one was
+    // found (start it at 0), so a whole text costs one walk of the map.
+    qsizetype SourceOfForward(qsizetype made, size_t* at) const {
+        size_t j = *at;
+        while (j + 1 < m_made.size() && m_made[j + 1] <= made)
+            ++j;
+        *at = j;
+        if (m_made.empty() || m_made[j] > made) return made;
+        return m_source[j] + (made - m_made[j]);
+    }
+
 private:
     std::vector<qsizetype> m_made;
     std::vector<qsizetype> m_source;

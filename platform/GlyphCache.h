@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -94,7 +95,15 @@ private:
     double m_lineHeight;
     double m_tabAdvance;
     // Node-based, so entries stay where they are while others are added.
-    std::unordered_map<QString, Entry> m_entries;
+    // A plain hash of the characters: the texts are the script's own, looked up for every run
+    // drawn, and Qt's seeded hash costs more than the rest of a lookup.
+    struct TextHash {
+        size_t operator()(const QString& text) const {
+            return std::hash<std::u16string_view>()(std::u16string_view(
+                reinterpret_cast<const char16_t*>(text.constData()), size_t(text.size())));
+        }
+    };
+    std::unordered_map<QString, Entry, TextHash> m_entries;
     // The previews print one character at a time: a direct-mapped shortcut for those.
     struct CharSlot {
         char16_t ch = 0;

@@ -46,4 +46,11 @@ public:
         Q_UNUSED(advance);
         return false;
     }
+    // The same distance, without drawing: the width of a tag's text the classic panes measure a
+    // character at a time before drawing it whole.
+    virtual bool MeasureCharacters(QStringView chars, qint32* width) const {
+        Q_UNUSED(chars);
+        Q_UNUSED(width);
+        return false;
+    }
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 #include "FindSection.h"
 #include "Navigation.h"
@@ -18,6 +19,54 @@ struct FindCase {
     const char* name;
     const char* expected;
 };
+
+// The preparation a character at a time, as the engine reads it: what the block-wise copy must
+// equal, with the source of every character kept.
+QString PreparedOneByOne(const QString& text, std::vector<qsizetype>* sources) {
+    const QStringView ifSay = u"#IF\r\n#say";
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == QLatin1Char('#') && QStringView(text).sliced(i).startsWith(ifSay)) {
+            i += ifSay.size() - 1;
+            continue;
+        }
+        if (ch == QLatin1Char('\r') || ch == QLatin1Char('\n')) continue;
+        if (ch == QLatin1Char('\\')) {
+            out += QStringLiteral("\r\n");
+            sources->push_back(i);
+            sources->push_back(i);
+        } else {
+            out += ch;
+            sources->push_back(i);
+        }
+    }
+    return out;
+}
+
+TEST(SectionPane, PreparedTextAndItsSourcesCharacterByCharacter) {
+    const QString pieces[] = {QStringLiteral("#IF\r\n#say"), QStringLiteral("#IF\r\n#SAY"),
+                              QStringLiteral("#"),           QStringLiteral("\r\n"),
+                              QStringLiteral("\r"),          QStringLiteral("\n"),
+                              QStringLiteral("\\"),          QStringLiteral("<a/@b>"),
+                              QStringLiteral("勇者，"),      QStringLiteral("plain text ")};
+    QRandomGenerator random(5);
+    for (int round = 0; round < 500; ++round) {
+        QString text;
+        const int count = int(random.bounded(0, 30));
+        for (int i = 0; i < count; ++i)
+            text += pieces[random.bounded(int(std::size(pieces)))];
+        std::vector<qsizetype> sources;
+        const QString expected = PreparedOneByOne(text, &sources);
+        SourceMap map;
+        ASSERT_EQ(SectionPane::PrepareText(text, &map), expected) << text.toStdString();
+        size_t at = 0;
+        for (qsizetype made = 0; made < expected.size(); ++made) {
+            ASSERT_EQ(map.SourceOf(made), sources[size_t(made)]) << text.toStdString();
+            ASSERT_EQ(map.SourceOfForward(made, &at), sources[size_t(made)]);
+        }
+    }
+}
 
 TEST(FindSection, Cases) {
     const FindCase cases[] = {
