@@ -33,8 +33,12 @@ enum class RawKind { Variable, Tag, FColor, Count };
 
 std::optional<RawKind> RawKindOf(QStringView tag) {
     if (tag.startsWith(QLatin1Char('$'))) return RawKind::Variable;
-    const qsizetype slash = tag.indexOf(QLatin1Char('/'));
-    if (slash >= 0 && tag.mid(slash + 1).startsWith(QLatin1String("FCOLOR="), Qt::CaseInsensitive))
+    // Read for every tag the preview closes: a plain walk rather than a search.
+    qsizetype slash = 0;
+    while (slash < tag.size() && tag[slash] != QLatin1Char('/'))
+        ++slash;
+    if (slash < tag.size() &&
+        tag.sliced(slash + 1).startsWith(QLatin1String("FCOLOR="), Qt::CaseInsensitive))
         return RawKind::FColor;
     // A tag word with a colon, as <Img:…>.
     qsizetype i = 0;

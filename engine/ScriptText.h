@@ -69,11 +69,18 @@ inline qsizetype CountOf(const char16_t* chars, qsizetype size) {
     qsizetype i = 0;
 #if defined(__SSE2__)
     const __m128i wanted = _mm_set1_epi16(short(Wanted));
-    for (; i + 8 <= size; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
-        count += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, wanted))));
+    while (i + 8 <= size) {
+        // Eight counters of up to 32767 blocks each, added up before they could overflow.
+        __m128i counters = _mm_setzero_si128();
+        for (int blocks = 0; blocks < 32767 && i + 8 <= size; ++blocks, i += 8) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+            counters = _mm_sub_epi16(counters, _mm_cmpeq_epi16(chunk, wanted));
+        }
+        alignas(16) quint16 lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counters);
+        for (const quint16 lane : lanes)
+            count += lane;
     }
-    count /= 2;  // two mask bits a character
 #endif
     for (; i < size; ++i)
         count += chars[i] == Wanted;

@@ -5,6 +5,10 @@
 #include <array>
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace GbkDecoder {
 namespace {
 
@@ -85,6 +89,21 @@ bool DecodeRegular(const QByteArray& bytes, QString* text) {
     auto* const start = reinterpret_cast<char16_t*>(text->data());
     char16_t* out = start;
     for (qsizetype i = 0; i < size;) {
+#if defined(__SSE2__)
+        // Sixteen ASCII bytes at a time: each becomes its character.
+        if (i + 16 <= size) {
+            const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            if (_mm_movemask_epi8(bytes16) == 0) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi8(bytes16, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8),
+                                 _mm_unpackhi_epi8(bytes16, zero));
+                out += 16;
+                i += 16;
+                continue;
+            }
+        }
+#endif
         const unsigned char byte = in[i];
         if (byte < 0x80) {
             *out++ = byte;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <string>
 
 #include "FindSection.h"
 #include "Navigation.h"
 #include "RecordingList.h"
 #include "RecordingPrintTarget.h"
+#include "ScriptText.h"
 #include "SectionPane.h"
 
 namespace {
@@ -42,6 +45,40 @@ QString PreparedOneByOne(const QString& text, std::vector<qsizetype>* sources) {
         }
     }
     return out;
+}
+
+// The block-wise scans against a plain walk: every length around the block size, every
+// position of the wanted characters, and a text long enough to fill the counters' lanes.
+TEST(ScriptText, BlockScansAgreeWithAPlainWalk) {
+    QRandomGenerator random(11);
+    for (int length = 0; length < 40; ++length) {
+        for (int round = 0; round < 30; ++round) {
+            std::u16string text;
+            for (int i = 0; i < length; ++i)
+                text += u"ab\\#\r\n"[random.bounded(6)];
+            const char16_t* chars = text.data();
+            const qsizetype size = qsizetype(text.size());
+            EXPECT_EQ(ScriptText::CountOf<u'\\'>(chars, size),
+                      qsizetype(std::count(text.begin(), text.end(), u'\\')));
+            for (qsizetype from = 0; from <= size; ++from) {
+                const auto plain = std::find_if(text.begin() + from, text.end(), [](char16_t ch) {
+                    return ch == u'#' || ch == u'\n';
+                });
+                ASSERT_EQ((ScriptText::FindAnyOf<u'#', u'\n'>(chars, from, size)),
+                          qsizetype(plain - text.begin()));
+                std::u16string copy(text.size() + 8, u'?');
+                char16_t* out = copy.data();
+                const qsizetype stop =
+                    ScriptText::CopyUntilAnyOf<u'#', u'\n'>(chars, from, size, &out);
+                ASSERT_EQ(stop, qsizetype(plain - text.begin()));
+                ASSERT_EQ(out - copy.data(), stop - from);
+                ASSERT_EQ(copy.substr(0, size_t(stop - from)),
+                          text.substr(size_t(from), size_t(stop - from)));
+            }
+        }
+    }
+    const std::u16string many(300000, u'\\');
+    EXPECT_EQ(ScriptText::CountOf<u'\\'>(many.data(), qsizetype(many.size())), 300000);
 }
 
 TEST(SectionPane, PreparedTextAndItsSourcesCharacterByCharacter) {

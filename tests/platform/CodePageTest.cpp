@@ -48,7 +48,11 @@ TEST(CodePage, QuickDecoderAgreesWithTheConverter) {
         const int length = int(random.bounded(1, 40));
         for (int i = 0; i < length; ++i) {
             const quint32 kind = random.bounded(20);
-            if (kind < 10) {
+            if (kind == 0) {
+                // A long ASCII stretch, as script text has between its Chinese.
+                for (quint32 n = random.bounded(16, 40); n > 0; --n)
+                    bytes.append(char(random.bounded(0x80)));
+            } else if (kind < 10) {
                 bytes.append(char(random.bounded(0x80)));
             } else if (kind < 19) {
                 bytes.append(char(random.bounded(0x81, 0xFF)));
