@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "ScriptText.h"
+
 namespace ServerLabels {
 namespace {
 
@@ -38,8 +40,12 @@ bool IsNumber(QStringView text) {
 }  // namespace
 
 bool IsServerLabel(QStringView name, const QStringList& extra) {
-    for (const char* label : kFixed)
-        if (name.compare(QLatin1String(label), Qt::CaseInsensitive) == 0) return true;
+    // Asked for every link a script's sections do not answer: the lengths rule most out.
+    for (const char* label : kFixed) {
+        const QLatin1String fixed(label);
+        if (name.size() == fixed.size() && name.compare(fixed, Qt::CaseInsensitive) == 0)
+            return true;
+    }
     for (const char* prefix : kNumbered) {
         const QLatin1String start(prefix);
         if (name.startsWith(start, Qt::CaseInsensitive) && IsNumber(name.mid(start.size())))
@@ -51,7 +57,7 @@ bool IsServerLabel(QStringView name, const QStringList& extra) {
 }
 
 bool IsUncheckedTarget(QStringView target) {
-    return target.startsWith(QLatin1Char('@')) || target.contains(QLatin1String("<$")) ||
+    return target.startsWith(QLatin1Char('@')) || ScriptText::ContainsPair(target, u'<', u'$') ||
            target.contains(QLatin1Char('%'));
 }
 
