@@ -50,7 +50,7 @@ qsizetype MarkupReader::RunEnd(QStringView line, qsizetype from) const {
         case TagState::AfterComma:
             return ScriptText::FindAnyOf<u'>', u'\\'>(chars, from, size);
         case TagState::AfterSlash:
-            break;
+            return ScriptText::FindAnyOf<u'>', u'@', u'=', u'\\'>(chars, from, size);
     }
     return from;
 }
@@ -70,7 +70,7 @@ void MarkupReader::ReadRun(QStringView chars) {
             break;  // nothing after a comma is kept
         case TagState::AfterSlash:
             for (const QChar ch : chars)
-                ReadChar(ch);
+                AppendToKeyword(ch);
             break;
     }
 }
@@ -122,20 +122,22 @@ void MarkupReader::ReadAfterSlash(QChar ch) {
     } else if (ch == QLatin1Char('@')) {
         m_runColor = ColorPalette[kLinkColorCode];
     } else {
-        // Only the two keywords are ever compared: one longer than both can stop growing.
-        if (m_tagKeyword.size() <= kLongestKeyword) {
-            if (ch.unicode() < 0x80)
-                m_tagKeyword += ch >= QLatin1Char('a') && ch <= QLatin1Char('z')
-                                    ? QChar(ch.unicode() - 0x20)
-                                    : ch;
-            else
-                m_tagKeyword += QString(ch).toUpper();
-        }
+        AppendToKeyword(ch);
         // Both keywords end in "=": only then can the keyword have become one.
         if (ch == QLatin1Char('=') && (m_tagKeyword == QLatin1String("AUTOCOLOR=") ||
                                        m_tagKeyword == QLatin1String("SCOLOR=")))
             m_tagState = TagState::InColorCode;
     }
+}
+
+void MarkupReader::AppendToKeyword(QChar ch) {
+    // Only the two keywords are ever compared: one longer than both can stop growing.
+    if (m_tagKeyword.size() > kLongestKeyword) return;
+    if (ch.unicode() < 0x80)
+        m_tagKeyword +=
+            ch >= QLatin1Char('a') && ch <= QLatin1Char('z') ? QChar(ch.unicode() - 0x20) : ch;
+    else
+        m_tagKeyword += QString(ch).toUpper();
 }
 
 void MarkupReader::ReadColorCode(QChar ch) {

@@ -29,9 +29,9 @@ public:
     // watch the reader's state between characters.
     bool ReadChar(QChar ch);
     // Where the run of characters from `from` ends that, in the reader's present state, only
-    // add to what it draws or holds (plain text, a tag's text, a colour code) and leave its state
-    // as it is: at the next character that may change it, or the line's end; `from` itself
-    // where the state has no such runs. ReadRun of such a run is ReadChar of each character.
+    // add to what it draws or holds (plain text, a tag's text, its keyword, a colour code) and
+    // leave its state as it is: at the next character that may change it, or the line's end.
+    // ReadRun of such a run is ReadChar of each character.
     qsizetype RunEnd(QStringView line, qsizetype from) const;
     void ReadRun(QStringView chars);
     TagState State() const { return m_tagState; }
@@ -43,6 +43,7 @@ public:
 private:
     void ReadInTag(QChar ch);
     void ReadAfterSlash(QChar ch);
+    void AppendToKeyword(QChar ch);
     void ReadColorCode(QChar ch);
     void CloseColorTag();
     void AppendToRun(QStringView chars);

@@ -3,9 +3,11 @@
 namespace LineEnds {
 
 QString ToCrLf(const QString& text) {
+    // Every file read goes through here: a plain walk, no call a line.
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype bare = 0;
-    for (qsizetype i = text.indexOf(u'\n'); i >= 0; i = text.indexOf(u'\n', i + 1))
-        if (i == 0 || text[i - 1] != u'\r') ++bare;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        bare += chars[i] == u'\n' && (i == 0 || chars[i - 1] != u'\r');
     if (bare == 0) return text;
     QString result;
     result.reserve(text.size() + bare);

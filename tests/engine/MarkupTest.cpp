@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QRandomGenerator>
 
 #include "ClassicPane.h"
 #include "ClassicPen.h"
@@ -147,6 +148,55 @@ TEST(MarkupReader, EachLineReadAsByANewReader) {
             EXPECT_EQ(x, freshX);
             EXPECT_EQ(y, freshY);
         }
+    }
+}
+
+// Reading a line in runs (as RenderLine and the checker do) draws, measures and reports what
+// reading it a character at a time does.
+TEST(MarkupReader, RunsReadAsCharacterByCharacter) {
+    ColorPalette.fill(0);
+    ColorPalette[5] = k5;
+    ColorPalette[133] = k133;
+    ColorPalette[151] = kLink;
+    const QStringList pieces = {"勇者",
+                                "<提示/AUTOCOLOR=133>",
+                                "<x/scolor=5>",
+                                "<y/SCOLOR= 5>",
+                                "<z/AUTOCOLOR=5,6>",
+                                "<w/SCOLOR=>",
+                                "<a/@b>",
+                                "<c/@>",
+                                "\\",
+                                "<未关",
+                                "/",
+                                "@",
+                                "=",
+                                ">",
+                                ",",
+                                " ",
+                                "\t",
+                                "<d/ß=>",
+                                "abc"};
+    QRandomGenerator random(23);
+    for (int round = 0; round < 400; ++round) {
+        QString line;
+        for (int n = int(random.bounded(1, 12)); n > 0; --n)
+            line += pieces[qsizetype(random.bounded(quint32(pieces.size())))];
+        RecordingPrintTarget inRuns;
+        RecordingPrintTarget oneByOne;
+        RecordingMessages runMessages;
+        RecordingMessages charMessages;
+        qint32 runX = 0, runY = 0, charX = 0, charY = 0;
+        ClassicPen runPen(inRuns, runX, runY);
+        ClassicPen charPen(oneByOne, charX, charY);
+        MarkupReader(runPen, runMessages).RenderLine(line);
+        MarkupReader reader(charPen, charMessages);
+        for (const QChar ch : line)
+            if (!reader.ReadChar(ch)) break;
+        ASSERT_EQ(inRuns.draws, oneByOne.draws) << line.toStdString();
+        ASSERT_EQ(runMessages.messages, charMessages.messages) << line.toStdString();
+        ASSERT_EQ(runX, charX) << line.toStdString();
+        ASSERT_EQ(runY, charY) << line.toStdString();
     }
 }
 
