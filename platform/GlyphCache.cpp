@@ -18,12 +18,59 @@ constexpr int kMaxMaskSide = 32000;
 
 }  // namespace
 
+namespace {
+
+QFont WithoutFallbacks(QFont font) {
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::NoFontMerging));
+    return font;
+}
+
+}  // namespace
+
 GlyphCache::GlyphCache(const QFont& font)
     : m_font(font),
       m_metrics(font),
+      m_controlFont(WithoutFallbacks(font)),
+      m_controlMetrics(m_controlFont),
       m_ascent(m_metrics.ascent()),
       m_lineHeight(m_metrics.height()),
       m_tabAdvance(m_metrics.horizontalAdvance(QStringLiteral("\t"))) {}
+
+bool GlyphCache::IsControl(QChar ch) {
+    return ch.category() == QChar::Other_Control && ch != QLatin1Char('\t') &&
+           ch != QLatin1Char('\n') && ch != QLatin1Char('\r');
+}
+
+template <typename Visit>
+void GlyphCache::ForEachPiece(const QString& text, Visit&& visit) {
+    for (qsizetype start = 0; start < text.size();) {
+        const QChar first = text[start];
+        if (first == QLatin1Char('\t')) {
+            visit(Piece::Tab, QString());
+            ++start;
+            continue;
+        }
+        const bool control = IsControl(first);
+        qsizetype end = start + 1;
+        while (end < text.size() && text[end] != QLatin1Char('\t') &&
+               IsControl(text[end]) == control)
+            ++end;
+        visit(control ? Piece::Control : Piece::Plain, text.mid(start, end - start));
+        start = end;
+    }
+}
+
+double GlyphCache::PieceAdvance(Piece kind, const QString& piece) const {
+    switch (kind) {
+        case Piece::Tab:
+            return m_tabAdvance;
+        case Piece::Control:
+            return m_controlMetrics.horizontalAdvance(piece);
+        case Piece::Plain:
+            break;
+    }
+    return m_metrics.horizontalAdvance(piece);
+}
 
 GlyphCache::Entry& GlyphCache::Lookup(const QString& text) {
     CharSlot* slot = nullptr;
@@ -53,13 +100,16 @@ double GlyphCache::MeasureChar(QChar ch) {
 }
 
 double GlyphCache::TextAdvance(const QString& text) const {
-    if (!text.contains(QLatin1Char('\t'))) return m_metrics.horizontalAdvance(text);
+    if (!text.contains(QLatin1Char('\t')) && std::none_of(text.begin(), text.end(), IsControl))
+        return m_metrics.horizontalAdvance(text);
     // Every tab the same width: the font's tab stops would make a tab's width depend on where
-    // the text it is printed with starts.
+    // the text it is printed with starts. Control characters have no glyph; the font's own
+    // answer for them, not a fallback font's, which Qt gives only when an earlier text happened
+    // to load one, so the same text would measure differently in another order.
     double advance = 0;
-    for (const QString& piece : text.split(QLatin1Char('\t')))
-        advance += m_metrics.horizontalAdvance(piece) + m_tabAdvance;
-    return advance - m_tabAdvance;
+    ForEachPiece(text,
+                 [&](Piece kind, const QString& piece) { advance += PieceAdvance(kind, piece); });
+    return advance;
 }
 
 bool GlyphCache::Trim() {
@@ -86,17 +136,16 @@ void GlyphCache::Render(Entry& entry) const {
     painter.setFont(m_font);
     painter.setPen(Qt::white);
     // A tab is drawn as the advance it is measured with, wherever it stands, so that drawing
-    // a run whole and measuring it a character at a time agree.
+    // a run whole and measuring it a character at a time agree; control characters with the
+    // font alone, as they are measured.
     double x = 0;
-    for (qsizetype start = 0;;) {
-        const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
-        const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
-        if (x - area.left() >= mask.width()) break;
-        painter.drawText(QPointF(x - area.left(), m_ascent - area.top()), piece);
-        if (tab < 0) break;
-        x += m_metrics.horizontalAdvance(piece) + m_tabAdvance;
-        start = tab + 1;
-    }
+    ForEachPiece(text, [&](Piece kind, const QString& piece) {
+        if (kind != Piece::Tab && x - area.left() < mask.width()) {
+            painter.setFont(kind == Piece::Control ? m_controlFont : m_font);
+            painter.drawText(QPointF(x - area.left(), m_ascent - area.top()), piece);
+        }
+        x += PieceAdvance(kind, piece);
+    });
     painter.end();
     for (int y = 0; y < mask.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));

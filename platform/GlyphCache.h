@@ -86,11 +86,20 @@ public:
 
 private:
     void Render(Entry& entry) const;
+    // A text is measured and drawn in pieces where it holds tabs or control characters.
+    enum class Piece { Plain, Tab, Control };
+    static bool IsControl(QChar ch);
+    template <typename Visit>
+    static void ForEachPiece(const QString& text, Visit&& visit);
+    double PieceAdvance(Piece kind, const QString& piece) const;
     double MeasureChar(QChar ch);
     double TextAdvance(const QString& text) const;
 
     QFont m_font;
     QFontMetricsF m_metrics;
+    // The font without fallback fonts, for control characters.
+    QFont m_controlFont;
+    QFontMetricsF m_controlMetrics;
     double m_ascent;
     double m_lineHeight;
     double m_tabAdvance;
