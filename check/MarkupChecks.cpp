@@ -128,7 +128,7 @@ private:
         bool readToEnd = true;
         for (qsizetype i = 0; i < line.size(); ++i) {
             // Characters that leave the reader's state as it is are read in one go: plain
-            // text, a tag's text, a colour code.
+            // text, a tag's text or keyword, a colour code.
             if (const qsizetype end = reader.RunEnd(line, i); end > i) {
                 m_construct = base + (reader.State() == TagState::PlainText ? i : tagStart);
                 reader.ReadRun(line.sliced(i, end - i));
