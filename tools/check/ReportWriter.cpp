@@ -12,15 +12,8 @@ QString SarifLevel(Severity severity) {
 }
 
 QString GithubCommand(Severity severity) {
-    switch (severity) {
-        case Severity::Error:
-            return QStringLiteral("error");
-        case Severity::Warning:
-            return QStringLiteral("warning");
-        case Severity::Note:
-            return QStringLiteral("notice");
-    }
-    return QStringLiteral("warning");
+    // Workflow commands call a note a "notice"; the other two are named alike.
+    return severity == Severity::Note ? QStringLiteral("notice") : SeverityName(severity);
 }
 
 int RuleIndex(const QString& id) {
